@@ -1,0 +1,7 @@
+#include "frame/resources/icon.hpp"
+
+namespace frame {
+
+std::span<const unsigned char> iconPng(int) { return {}; }
+
+}  // namespace frame
