@@ -1,0 +1,104 @@
+#include "frame/runtime/arithmetic.hpp"
+
+#include <cmath>
+#include <limits>
+
+#include "frame/runtime/float_check.hpp"
+
+namespace frame {
+
+namespace detail {
+
+namespace {
+
+// The general rule for a result that is not finite: an infinity from finite operands is an
+// overflow, a NaN from operands that are not NaN is invalid; anything else raises nothing.
+FloatCause generalCause(double left, double right, double result) {
+    if (std::isnan(result)) {
+        return std::isnan(left) || std::isnan(right) ? FloatCause::None : FloatCause::Invalid;
+    }
+    return std::isfinite(left) && std::isfinite(right) ? FloatCause::Overflow : FloatCause::None;
+}
+
+void raiseIf(FloatCause cause) {
+    if (cause != FloatCause::None) raiseFloatingPoint(cause);
+}
+
+}  // namespace
+
+[[gnu::cold]] void inspectSum(double left, double right, double sum) {
+    raiseIf(generalCause(left, right, sum));
+}
+
+[[gnu::cold]] void inspectQuotient(double dividend, double divisor, double quotient) {
+    if (divisor == 0.0 && std::isfinite(dividend)) {
+        raiseFloatingPoint(dividend == 0.0 ? FloatCause::Invalid : FloatCause::DivisionByZero);
+    }
+    raiseIf(generalCause(dividend, divisor, quotient));
+}
+
+[[gnu::cold]] void inspectPower(double base, double exponent, double power) {
+    if (base == 0.0 && exponent < 0.0) raiseFloatingPoint(FloatCause::DivisionByZero);
+    raiseIf(generalCause(base, exponent, power));
+}
+
+}  // namespace detail
+
+std::int16_t toInt16(double value) {
+    // nearbyint rounds in the current mode, which the runtime leaves at to nearest, ties to
+    // even. The comparison is false for a NaN, so a NaN fails it too.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) raiseOverflow();
+    return static_cast<std::int16_t>(rounded);
+}
+
+double checkedDouble(double value) {
+    if (std::isnan(value)) raiseFloatingPoint(FloatCause::Invalid);
+    if (std::isinf(value)) raiseFloatingPoint(FloatCause::Overflow);
+    return value;
+}
+
+std::int16_t addChecked(std::int16_t left, std::int16_t right) {
+    const int sum = left + right;
+    if (sum < std::numeric_limits<std::int16_t>::min() ||
+        sum > std::numeric_limits<std::int16_t>::max()) {
+        raiseOverflow();
+    }
+    return static_cast<std::int16_t>(sum);
+}
+
+std::int32_t addChecked(std::int32_t left, std::int32_t right) {
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(left, right, &sum)) raiseOverflow();
+    return sum;
+}
+
+double addChecked(double left, double right) { return detail::checkedSum(left, right); }
+
+double divideChecked(double left, double right) {
+    return detail::checkedQuotient(left, right);
+}
+
+double powerChecked(double base, double exponent) {
+    return detail::checkedPower(base, exponent);
+}
+
+float toSingle(double value) noexcept {
+    // Halfway between the largest single and 2^128: from there on, to nearest gives an
+    // infinity. Below it the value rounds to a finite single; the explicit clamp keeps the
+    // conversion within the range where the language defines it.
+    constexpr double infinityFrom = 0x1.ffffffp127;
+    constexpr double largest = std::numeric_limits<float>::max();
+    const double magnitude = std::fabs(value);
+    const float sign = std::signbit(value) ? -1.0f : 1.0f;
+    if (magnitude >= infinityFrom) return sign * std::numeric_limits<float>::infinity();
+    if (magnitude > largest) return sign * std::numeric_limits<float>::max();
+    return static_cast<float>(value);
+}
+
+void storeSingle(float& target, double value) {
+    target = toSingle(value);
+    if (std::isinf(target) && std::isfinite(value)) raiseFloatingPoint(FloatCause::Overflow);
+}
+
+}  // namespace frame
