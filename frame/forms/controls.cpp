@@ -1,0 +1,71 @@
+#include "frame/forms/controls.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "frame/forms/form.hpp"
+#include "frame/forms/form_widgets.hpp"
+#include "frame/forms/picture_box_widget.hpp"
+#include "frame/runtime/errors.hpp"
+
+namespace frame {
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QWidget& FormWidgets::find(std::string_view name, ControlKind kind,
+                           std::string_view property) const {
+    for (const ControlEntry& entry : controls) {
+        if (entry.name == name && entry.kind == kind && entry.widget) return *entry.widget;
+    }
+    raiseControlCall(name, property);
+}
+
+QWidget& FormWidgets::find(std::string_view name, std::string_view property) const {
+    for (const ControlEntry& entry : controls) {
+        if (entry.name == name && entry.widget) return *entry.widget;
+    }
+    raiseControlCall(name, property);
+}
+
+Form::Form() : widgets_(std::make_unique<FormWidgets>()) {}
+Form::~Form() = default;
+
+void ControlHandle::setEnabled(bool enabled) const {
+    form_->widgets().find(name_, "Enabled").setEnabled(enabled);
+}
+
+void ControlHandle::setVisible(bool visible) const {
+    form_->widgets().find(name_, "Visible").setVisible(visible);
+}
+
+std::string TextBox::text() const {
+    return form_->widgets().find<QLineEdit>(name_, ControlKind::TextBox, "Text").text().toStdString();
+}
+
+void TextBox::setText(std::string_view text) const {
+    form_->widgets().find<QLineEdit>(name_, ControlKind::TextBox, "Text").setText(toQString(text));
+}
+
+void Label::setCaption(std::string_view caption) const {
+    form_->widgets().find<QLabel>(name_, ControlKind::Label, "Caption").setText(toQString(caption));
+}
+
+void CommandButton::setCaption(std::string_view caption) const {
+    form_->widgets()
+        .find<QPushButton>(name_, ControlKind::CommandButton, "Caption")
+        .setText(toQString(caption));
+}
+
+void PictureBox::print(std::span<const std::uint16_t> stored,
+                       std::initializer_list<Value> values) const {
+    auto& box = form_->widgets().find<PictureBoxWidget>(name_, ControlKind::PictureBox, "Print");
+    printList(box, stored, values);
+}
+
+}  // namespace frame

@@ -1,0 +1,45 @@
+#include "frame/forms/error_reporting.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace frame {
+namespace {
+
+ErrorReporter& installedReporter() {
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+void showMessageBox(const ReportedError& report) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.program),
+                    QString::fromStdString(report.message), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void report(const ReportedError& error) {
+    if (installedReporter()) {
+        installedReporter()(error);
+    } else {
+        showMessageBox(error);
+    }
+}
+
+}  // namespace
+
+void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
+
+void dispatch(std::string_view program, const std::function<void()>& handler) {
+    const std::string name(program);
+    try {
+        handler();
+    } catch (const RuntimeError& error) {
+        report({name, error.what(), error});
+    } catch (const std::exception& error) {
+        report({name, std::string("Error interno: ") + error.what(), std::nullopt});
+    }
+}
+
+}  // namespace frame

@@ -1,0 +1,30 @@
+#pragma once
+// How an error that stopped a handler reaches the user: by default a modal message box over
+// the window, titled with the program's name, with the error's Spanish message. Tests put a
+// reporter of their own in its place to see each error without a dialog.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "frame/runtime/errors.hpp"
+
+namespace frame {
+
+struct ReportedError {
+    std::string program;
+    std::string message;
+    // The runtime's error; empty for any other failure, which is reported just the same so
+    // that no handler can bring the program down.
+    std::optional<RuntimeError> error;
+};
+
+using ErrorReporter = std::function<void(const ReportedError&)>;
+
+// Replaces the reporter; an empty function restores the message box.
+void setErrorReporter(ErrorReporter reporter);
+
+// Runs a handler; an error it raises stops it where raised and is reported.
+void dispatch(std::string_view program, const std::function<void()>& handler);
+
+}  // namespace frame

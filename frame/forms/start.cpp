@@ -1,0 +1,56 @@
+#include "frame/forms/start.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "frame/forms/build_window.hpp"
+#include "frame/forms/error_reporting.hpp"
+#include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/window_icon.hpp"
+
+namespace frame {
+namespace {
+
+void connectClick(FormWidgets& widgets, const BoundEvent& event) {
+    auto* button = qobject_cast<QPushButton*>(&widgets.find(event.object, ControlKind::CommandButton, "Click"));
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [program = widgets.programName, handler = event.handler] {
+                         dispatch(program, handler);
+                     });
+}
+
+}  // namespace
+
+void openForm(Form& form, std::string_view programName, const WindowDescription& window,
+              std::vector<BoundEvent> bindings) {
+    FormWidgets& widgets = form.widgets();
+    widgets.programName = std::string(programName);
+    installPictureBoxAccessibility();
+    buildWindow(widgets, window);
+    applyWindowIcon(*widgets.window);
+
+    for (const BoundEvent& event : bindings) {
+        if (event.event == Event::Click) connectClick(widgets, event);
+    }
+    // Load runs once, after the controls exist and before the window is first shown, so
+    // what it hides is never seen.
+    for (const BoundEvent& event : bindings) {
+        if (event.event == Event::Load) dispatch(widgets.programName, event.handler);
+    }
+    widgets.window->show();
+}
+
+int runProgram(std::string_view programName, int& argc, char** argv,
+               const std::function<void()>& openWindow, const std::function<void()>& closeWindow) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(programName.data(),
+                                                       static_cast<qsizetype>(programName.size())));
+    QApplication::setQuitOnLastWindowClosed(true);
+    openWindow();
+    const int status = QApplication::exec();
+    closeWindow();
+    return status;
+}
+
+}  // namespace frame
