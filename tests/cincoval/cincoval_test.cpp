@@ -4,6 +4,7 @@
 
 #include "cincoval/form1.hpp"
 #include "form_driver.hpp"
+#include "frame/forms/validate.hpp"
 
 namespace {
 
@@ -61,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         // An empty box and letters count as 0; the same text pressed again counts again.
         Sequence{"emptyAndLetters", {"", "abc", "7", "7", "12abc"}, "Suma = 26", "Promedio = 5.2", "Mayores que 100 = 0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cincoval, DescriptionIsWellFormed) {
+    EXPECT_EQ(frame::descriptionProblems(cincoval::project), std::vector<std::string>{});
+    EXPECT_EQ(cincoval::project.window.controls.size(), 6u);
+}
 
 TEST(Cincoval, OpensWithThePromptAndTheFocusInTheBox) {
     FormDriver driver(cincoval::project);
