@@ -1,0 +1,123 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "frame/runtime/counting_loop.hpp"
+#include "test_support.hpp"
+
+namespace {
+
+using frame::Value;
+using frame::ValueType;
+
+const Value one{std::int16_t{1}};
+
+struct LoopRun {
+    std::vector<double> passes;
+    Value counter;
+};
+
+LoopRun run(const Value& start, const Value& end, const Value& step) {
+    LoopRun result;
+    frame::countingLoop(result.counter, start, end, step, [&] {
+        result.passes.push_back(frame::variantToDouble(result.counter));
+        // A runaway loop would fill the memory; no case here needs this many passes.
+        if (result.passes.size() > 10000) throw std::runtime_error("loop did not end");
+    });
+    return result;
+}
+
+struct LoopCase {
+    Value start;
+    Value end;
+    Value step;
+    std::vector<double> passes;
+};
+
+class CountingLoopTable : public testing::TestWithParam<LoopCase> {};
+
+TEST_P(CountingLoopTable, RunsWhileTheCounterIsWithinTheEnd) {
+    const auto& [start, end, step, passes] = GetParam();
+    EXPECT_EQ(run(start, end, step).passes, passes);
+}
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, CountingLoopTable,
+    testing::Values(LoopCase{Value(1.0), Value(3.0), one, {1, 2, 3}},
+                    LoopCase{Value(1.5), Value(3.0), one, {1.5, 2.5}},
+                    LoopCase{Value(2.0), Value(2.0), one, {2}},
+                    LoopCase{Value(-3.0), Value(-1.0), one, {-3, -2, -1}},
+                    LoopCase{Value(5.0), Value(1.0), one, {}},
+                    LoopCase{Value(3.0), Value(1.0), Value(std::int16_t{-1}), {3, 2, 1}},
+                    LoopCase{Value(1.0), Value(3.0), Value(std::int16_t{-1}), {}},
+                    LoopCase{Value(0.0), Value(1.0), Value(0.25), {0, 0.25, 0.5, 0.75, 1}},
+                    LoopCase{Value(std::int16_t{1}), Value(std::int16_t{3}), one, {1, 2, 3}},
+                    LoopCase{Value("1"), Value("2"), Value("1"), {1, 2}},
+                    LoopCase{Value(nan), Value(3.0), one, {}},
+                    LoopCase{Value(1.0), Value(nan), one, {}},
+                    LoopCase{Value(), Value(1.0), one, {0, 1}}));
+
+TEST(CountingLoop, DoubleStartWithSixteenBitStepCountsInDoubles) {
+    const LoopRun result = run(Value(1.0), Value(3.0), one);
+    EXPECT_EQ(result.counter.type(), ValueType::Double);
+    EXPECT_EQ(result.counter, Value(4.0));
+}
+
+TEST(CountingLoop, IntegerCounterKeepsItsType) {
+    const LoopRun result = run(Value(std::int16_t{1}), Value(2.0), one);
+    EXPECT_EQ(result.counter, Value(std::int16_t{3}));
+}
+
+TEST(CountingLoop, ACounterThatStopsAdvancingIsAnOverflow) {
+    // From 2^53 on, adding 1 leaves a double unchanged.
+    std::vector<double> passes;
+    Value counter;
+    const auto raised = runtime_test::raisedBy([&] {
+        frame::countingLoop(counter, Value(9007199254740992.0), Value(9007199254740999.0), one,
+                            [&] { passes.push_back(frame::variantToDouble(counter)); });
+    });
+    EXPECT_EQ(raised, runtime_test::overflowError);
+    EXPECT_EQ(passes, std::vector<double>{9007199254740992.0});
+}
+
+TEST(CountingLoop, AZeroStepIsAnOverflowNotAnEndlessLoop) {
+    Value counter;
+    int passes = 0;
+    EXPECT_EQ(runtime_test::raisedBy([&] {
+                  frame::countingLoop(counter, Value(1.0), Value(2.0), Value(0.0), [&] { ++passes; });
+              }),
+              runtime_test::overflowError);
+    EXPECT_EQ(passes, 1);
+}
+
+TEST(CountingLoop, IntegerCounterOverflowStopsTheLoop) {
+    Value counter;
+    int passes = 0;
+    EXPECT_EQ(runtime_test::raisedBy([&] {
+                  frame::countingLoop(counter, Value(std::int16_t{32766}), Value(40000.0), one,
+                                      [&] { ++passes; });
+              }),
+              runtime_test::overflowError);
+    EXPECT_EQ(passes, 2);
+    EXPECT_EQ(counter, Value(std::int16_t{32767}));
+}
+
+TEST(CountingLoop, ErrorsInTheBodyStopTheLoop) {
+    Value counter;
+    std::vector<double> passes;
+    EXPECT_THROW(frame::countingLoop(counter, Value(1.0), Value(5.0), one,
+                                     [&] {
+                                         passes.push_back(frame::variantToDouble(counter));
+                                         if (passes.size() == 2) frame::raiseOverflow();
+                                     }),
+                 frame::RuntimeError);
+    EXPECT_EQ(passes, (std::vector<double>{1, 2}));
+    EXPECT_EQ(counter, Value(2.0));
+}
+
+}  // namespace
