@@ -1,0 +1,35 @@
+#pragma once
+// A palette image of the icon as the ICO format stores it: one palette index and one
+// transparency bit per pixel. It is read from an XPM pixel map whose every colour must be one
+// of the palette's, so that a stray colour in the map stops the build instead of being
+// rounded to a neighbour.
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+namespace frame::icon_tool {
+
+struct IndexedImage {
+  int size = 0;       // width and height in pixels
+  int bitDepth = 0;   // bits per pixel: 1 (2 colours) or 4 (16 colours)
+  std::vector<QRgb> palette;
+  std::vector<unsigned char> indices;  // row by row, top row first
+  std::vector<bool> transparent;       // same order as indices
+
+  int index(int x, int y) const { return indices[y * size + x]; }
+  bool isTransparent(int x, int y) const { return transparent[y * size + x]; }
+};
+
+// Black and white for 1 bit; the standard 16-colour palette for 4 bits.
+std::vector<QRgb> standardPalette(int bitDepth);
+
+// Reads the pixel map at path as a square image of the given size and depth; throws
+// std::runtime_error when it cannot be read, has another size or uses a foreign colour.
+IndexedImage readPixelMap(const QString& path, int size, int bitDepth);
+
+// The image in 32-bit ARGB, transparent pixels with alpha 0, as the PNG files carry it.
+QImage toArgbImage(const IndexedImage& image);
+
+}  // namespace frame::icon_tool
