@@ -6,14 +6,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR cinco)
 set(CPACK_PACKAGE_CONTACT "Equipo de cinco <cinco@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cinco programas pequeños de números con ventana")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Cinco programas pequeños de números con ventana\n"
-  " cincoval: suma, promedio y mayores que 100 de cinco valores.\n"
-  " cimaval: el mayor de cuatro valores.\n"
-  " sumatoria: sumatoria de i^(2x)/x.\n"
-  " contador: cuenta de 0 a 2000 de 5 en 5.\n"
-  " acopio: suma hasta un 0.")
-string(JOIN "" CPACK_DEBIAN_PACKAGE_DESCRIPTION ${CPACK_DEBIAN_PACKAGE_DESCRIPTION})
+# CPack puts the summary first; the lines that begin with a blank are kept as they stand.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Cada programa abre una ventana en la que se escriben números y se pulsa un botón:
+ cincoval: suma, promedio y mayores que 100 de cinco valores;
+ cimaval: el mayor de cuatro valores;
+ sumatoria: sumatoria de i^(2x)/x;
+ contador: cuenta de 0 a 2000 de 5 en 5;
+ acopio: suma hasta un 0.
+]])
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -23,6 +23,9 @@ list(GET VERSION_FILE_TYPE 0 type_value)
 list(GET VERSION_FILE_TYPE 1 type_name)
 set(block_key "${VERSION_LANGUAGE}${VERSION_CODE_PAGE}")
 math(EXPR code_page_decimal "0x${VERSION_CODE_PAGE}")
+# A language identifier is a primary language in its low ten bits and a sublanguage above.
+math(EXPR primary_language "0x${VERSION_LANGUAGE} & 0x3FF" OUTPUT_FORMAT HEXADECIMAL)
+math(EXPR sublanguage "0x${VERSION_LANGUAGE} >> 10" OUTPUT_FORMAT HEXADECIMAL)
 
 # The section: every entry as "Key=value", each ended by a NUL so that readelf prints one a line.
 set(entries ${strings}
@@ -75,6 +78,8 @@ endforeach()
 file(CONFIGURE OUTPUT ${RC_FILE} @ONLY CONTENT [[
 // The version record and icon of @NAME@, written from frame/resources/version_record.cmake;
 // do not edit.
+LANGUAGE @primary_language@, @sublanguage@
+
 1 ICON "@ICON@"
 
 1 VERSIONINFO
