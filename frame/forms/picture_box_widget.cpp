@@ -2,68 +2,85 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QPainter>
+#include <QFontMetricsF>
 #include <QPaintEvent>
+#include <QPainter>
 
 namespace frame {
 
-PictureBoxWidget::PictureBoxWidget(QWidget* parent, bool autoRedraw, bool /*autoSize*/)
-    : QWidget(parent), autoRedraw_(autoRedraw) {
-    // AutoSize fits the box to its picture; these boxes hold none, so they keep the size
-    // their description gives.
+PictureBoxWidget::PictureBoxWidget(QWidget* parent, bool /*autoRedraw*/, bool /*autoSize*/)
+    : QWidget(parent) {
+    // Every box of the programs has AutoRedraw True; the box keeps its drawing in any case,
+    // since a printout that vanishes when the window is covered serves no one. AutoSize fits
+    // a box to its picture; these boxes hold none, so they keep the size their description
+    // gives.
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The image only grows: shrinking the box and growing it again must not lose the drawing.
 void PictureBoxWidget::ensureImage() {
-    const QSize wanted = size() * devicePixelRatio();
-    if (image_.size() == wanted) return;
-    QImage grown(wanted, QImage::Format_RGB32);
-    grown.setDevicePixelRatio(devicePixelRatio());
-    grown.fill(palette().color(QPalette::Window));
+    const qreal ratio = devicePixelRatioF();
+    const QSize drawn = image_.isNull() ? QSize(0, 0) : image_.deviceIndependentSize().toSize();
+    const QSize wanted = drawn.expandedTo(size());
+    if (!image_.isNull() && image_.devicePixelRatio() == ratio && drawn == wanted) return;
+    QImage grown((QSizeF(wanted) * ratio).toSize(), QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(palette().color(backgroundRole()));
     if (!image_.isNull()) {
         QPainter painter(&grown);
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(QPointF(0, 0), image_);
     }
-    image_ = grown;
+    image_ = std::move(grown);
 }
 
 void PictureBoxWidget::printText(std::string_view text) {
-    const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    lines_.last() += qtext;
+    const QString item = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    printed_ += item;
     ensureImage();
-    const QFontMetrics metrics(font());
-    if (position_.y() < height()) {
+    const QFontMetricsF metrics(font());
+    const qreal advance = metrics.horizontalAdvance(item);
+    // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
+    if (position_.y() < image_.deviceIndependentSize().height()) {
         QPainter painter(&image_);
         painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(position_.x(), position_.y() + metrics.ascent(), qtext);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(QPointF(position_.x(), position_.y() + metrics.ascent()), item);
+        update(QRectF(position_, QSizeF(advance, metrics.height())).toAlignedRect());
     }
-    position_.rx() += metrics.horizontalAdvance(qtext);
-    if (!autoRedraw_ || isVisible()) update();
+    position_.rx() += advance;
     announceText();
 }
 
 void PictureBoxWidget::endLine() {
-    lines_.append(QString());
-    position_ = QPoint(0, position_.y() + QFontMetrics(font()).height());
+    printed_ += QLatin1Char('\n');
+    position_ = QPointF(0, position_.y() + QFontMetricsF(font()).lineSpacing());
     announceText();
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     ensureImage();
+    const QRect area = event->rect();
+    const qreal ratio = image_.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_,
-                      QRectF(event->rect().topLeft() * devicePixelRatio(),
-                             event->rect().size() * devicePixelRatio()));
+    painter.drawImage(area, image_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void PictureBoxWidget::resizeEvent(QResizeEvent*) { ensureImage(); }
 
+// A handler prints hundreds of items without returning to the event loop; clients hear of the
+// new text once, when it has returned, rather than rereading the whole printout at every item.
 void PictureBoxWidget::announceText() {
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (announcementPending_ || !QAccessible::isActive()) return;
+    announcementPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcementPending_ = false;
+            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 namespace {
