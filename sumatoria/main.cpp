@@ -1,0 +1,4 @@
+#include "frame/forms/start.hpp"
+#include "sumatoria/form1.hpp"
+
+int main(int argc, char** argv) { frame::start(sumatoria::project, argc, argv); }
