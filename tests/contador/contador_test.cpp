@@ -1,0 +1,214 @@
+// contador through its real window: presses of Bcorre, read back from the text the picture box
+// records, from its pixels and from what it tells accessibility clients.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include "contador/form1.hpp"
+#include "form_driver.hpp"
+#include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/validate.hpp"
+#include "frame/runtime/print_list.hpp"
+
+namespace {
+
+using frame::testing::FormDriver;
+using Driver = FormDriver<contador::Form1>;
+
+constexpr int printedLines = 22;  // 20 lines of 20 values, 2000 alone, the sum
+
+// A non-negative number as printed: a blank in the place of the sign, the digits, a blank.
+QString printed(int value) { return QStringLiteral(" %1 ").arg(value); }
+
+// One press's printout, built from the numbers: line k holds 100 k, 100 k + 5, ..., 100 k + 95.
+QStringList expectedPrintout() {
+    QStringList lines;
+    for (int line = 0; line < 20; ++line) {
+        QString text;
+        for (int value = 100 * line; value < 100 * (line + 1); value += 5) text += printed(value);
+        lines << text;
+    }
+    lines << printed(2000);
+    const int sum = 5 * (400 * 401 / 2);  // 5 * (0 + 1 + ... + 400)
+    lines << QStringLiteral("suma = ") + printed(sum);
+    return lines;
+}
+
+frame::PictureBoxWidget& box(const Driver& driver) {
+    return driver.control<frame::PictureBoxWidget>("PicResultados");
+}
+
+void press(const Driver& driver, int times) {
+    for (int i = 0; i < times; ++i) driver.click("Bcorre");
+}
+
+qreal lineSpacing(const frame::PictureBoxWidget& picture) {
+    return QFontMetricsF(picture.font()).lineSpacing();
+}
+
+// Whether any pixel in the rows [top, bottom) of the box, in its own pixels, is not background.
+bool hasInk(const frame::PictureBoxWidget& picture, qreal top, qreal bottom) {
+    const QImage& image = picture.image();
+    const qreal ratio = image.devicePixelRatio();
+    const QRgb background = picture.palette().color(picture.backgroundRole()).rgb();
+    const int last = std::min(image.height(), static_cast<int>(bottom * ratio));
+    for (int y = static_cast<int>(top * ratio); y < last; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Contador, DescriptionIsWellFormed) {
+    EXPECT_EQ(frame::descriptionProblems(contador::project), std::vector<std::string>{});
+    EXPECT_EQ(contador::project.window.controls.size(), 2u);
+    EXPECT_EQ(contador::project.bindings.size(), 1u);
+}
+
+TEST(Contador, OpensAsDescribedWithAnEmptyBoxAndTheFocusInIt) {
+    Driver driver(contador::project);
+    const auto px = frame::twipsToPixels;
+    EXPECT_EQ(driver.window().windowTitle(), "Form1");
+    EXPECT_EQ(driver.window().size(), QSize(px(10500), px(7065)));
+    EXPECT_EQ(driver.caption("Bcorre"), "Genera Valores");
+    EXPECT_EQ(driver.control("Bcorre").geometry(), QRect(px(4200), px(5640), px(1455), px(495)));
+    EXPECT_EQ(box(driver).geometry(), QRect(px(120), px(360), px(9855), px(4935)));
+    EXPECT_EQ(driver.focused(), &box(driver));
+
+    EXPECT_EQ(box(driver).lines(), QStringList{QString()});
+    EXPECT_EQ(box(driver).printPosition(), QPointF(0, 0));
+    EXPECT_FALSE(hasInk(box(driver), 0, box(driver).height()));
+    // No font is stored anywhere: the box prints in the window's font, the 8 pt default.
+    EXPECT_EQ(box(driver).font(), driver.window().font());
+    EXPECT_EQ(box(driver).font().pointSizeF(), 8.0);
+}
+
+class Presses : public ::testing::TestWithParam<int> {};
+
+TEST_P(Presses, EachPressAppendsTheSamePrintoutBelowTheLastOne) {
+    const int presses = GetParam();
+    Driver driver(contador::project);
+    const QSize size = box(driver).size();
+    press(driver, presses);
+
+    QStringList expected;
+    for (int i = 0; i < presses; ++i) expected += expectedPrintout();
+    expected << QString();  // the line the print position stands on, still empty
+    EXPECT_EQ(box(driver).lines(), expected);
+    EXPECT_EQ(box(driver).printPosition(), QPointF(0, presses * printedLines * lineSpacing(box(driver))));
+    EXPECT_EQ(box(driver).size(), size);  // AutoSize without a picture keeps the stored size
+    EXPECT_TRUE(driver.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Contador, Presses, ::testing::Values(1, 2, 10),
+                         [](const auto& info) { return "presses" + std::to_string(info.param); });
+
+TEST(Contador, ThePrintoutReachesAccessibilityClientsAsTheBoxDescription) {
+    Driver driver(contador::project);
+    press(driver, 2);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box(driver));
+    ASSERT_NE(accessible, nullptr);
+    const QString once = expectedPrintout().join(QLatin1Char('\n')) + QLatin1Char('\n');
+    EXPECT_EQ(accessible->text(QAccessible::Description), once + once);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "PicResultados");
+    EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+}
+
+TEST(Contador, ThePrintoutFitsTheBoxAtTheDefaultFont) {
+    Driver driver(contador::project);
+    press(driver, 1);
+    const QFontMetrics metrics(box(driver).font());
+    QString widestLine;
+    int widest = 0;
+    for (const QString& line : box(driver).lines()) {
+        if (metrics.horizontalAdvance(line) > widest) {
+            widest = metrics.horizontalAdvance(line);
+            widestLine = line;
+        }
+    }
+    // A line cut at the right edge hides its last values from the user.
+    EXPECT_LT(widest, box(driver).width())
+        << "widest line \"" << widestLine.toStdString() << "\" in "
+        << QFontInfo(box(driver).font()).family().toStdString() << ", "
+        << QFontInfo(box(driver).font()).pixelSize() << " px";
+    EXPECT_LE(printedLines * metrics.lineSpacing(), box(driver).height());
+}
+
+TEST(Contador, EveryLineIsDrawnAndTheSecondPrintoutStartsBelowTheFirst) {
+    Driver driver(contador::project);
+    const qreal spacing = lineSpacing(box(driver));
+    press(driver, 1);
+    for (int line = 0; line < printedLines; ++line)
+        EXPECT_TRUE(hasInk(box(driver), line * spacing, (line + 1) * spacing)) << "line " << line + 1;
+    EXPECT_FALSE(hasInk(box(driver), printedLines * spacing, box(driver).height()));
+
+    const QRect firstRows(0, 0, box(driver).width(), static_cast<int>(printedLines * spacing));
+    const QImage first = box(driver).image().copy(firstRows);
+    press(driver, 1);
+    EXPECT_TRUE(hasInk(box(driver), printedLines * spacing, box(driver).height()));
+    EXPECT_EQ(box(driver).image().copy(firstRows), first);  // the first printout stays
+}
+
+TEST(Contador, TheDrawingSurvivesHidingMinimisingAndResizingTheWindow) {
+    Driver driver(contador::project);
+    Driver empty(contador::project);
+    press(driver, 3);
+    const QImage shown = box(driver).grab().toImage();
+    ASSERT_NE(shown, box(empty).grab().toImage());
+
+    QWidget& window = driver.window();
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(box(driver).grab().toImage(), shown);
+
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.showNormal();
+    QTRY_VERIFY(!window.isMinimized());
+    EXPECT_EQ(box(driver).grab().toImage(), shown);
+
+    window.resize(400, 300);
+    QTRY_COMPARE(window.size(), QSize(400, 300));
+    window.resize(1000, 700);
+    QTRY_COMPARE(window.size(), QSize(1000, 700));
+    EXPECT_EQ(box(driver).grab().toImage(), shown);
+}
+
+struct StoredList {
+    const char* name;
+    std::span<const std::uint16_t> stored;
+    frame::ValueType type;
+    frame::PrintSeparator after;
+};
+
+class PrintLists : public ::testing::TestWithParam<StoredList> {};
+
+TEST_P(PrintLists, DecodeToTheirOneItem) {
+    const StoredList& list = GetParam();
+    const std::vector<frame::PrintItem> items = frame::decodePrintList(list.stored);
+    EXPECT_EQ(items, (std::vector<frame::PrintItem>{{list.type, list.after}}));
+    EXPECT_EQ(frame::encodePrintList(items),
+              std::vector<std::uint16_t>(list.stored.begin(), list.stored.end()));
+}
+
+namespace lists = contador::printLists;
+using frame::PrintSeparator;
+using frame::ValueType;
+
+INSTANTIATE_TEST_SUITE_P(
+    Contador, PrintLists,
+    ::testing::Values(StoredList{"number", lists::number, ValueType::Long, PrintSeparator::Semicolon},
+                      StoredList{"lineBreak", lists::lineBreak, ValueType::Empty, PrintSeparator::EndOfLine},
+                      StoredList{"closing", lists::closing, ValueType::String, PrintSeparator::EndOfLine},
+                      StoredList{"sumLabel", lists::sumLabel, ValueType::String, PrintSeparator::Semicolon},
+                      StoredList{"sum", lists::sum, ValueType::Long, PrintSeparator::EndOfLine}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
