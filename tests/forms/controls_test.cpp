@@ -79,6 +79,8 @@ TEST(Controls, StoredFontsAreSansSerif24AndTheRestTheDefault8) {
     EXPECT_EQ(driver.window().font().pointSize(), frame::defaultFontPoints);
     EXPECT_EQ(driver.control("EBdato").font().pointSize(), frame::defaultFontPoints);
     EXPECT_EQ(QFontInfo(stored).family(), QFontInfo(driver.window().font()).family());
+    // The project installs the narrow sans-serif face the frame prefers.
+    EXPECT_EQ(QFontInfo(stored).family(), "Liberation Sans");
 }
 
 TEST(Controls, WidgetsAreNamedAfterTheirControlsAndBoxesAfterTheirLabels) {
