@@ -13,23 +13,23 @@ namespace packaging_test {
 namespace {
 
 TEST(Install, PutsProgramsDesktopEntriesAndIconsUnderThePrefix) {
-  QTemporaryDir prefix;
-  ASSERT_TRUE(prefix.isValid());
-  const Outcome install = run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
-  ASSERT_EQ(install.status, 0) << describe(install);
-  expectInstalledTree(prefix.path());
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const Outcome install = run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
+    ASSERT_EQ(install.status, 0) << describe(install);
+    expectInstalledTree(prefix.path());
 }
 
 TEST(Install, InstallsNothingOutsideBinAndShare) {
-  QTemporaryDir prefix;
-  ASSERT_TRUE(prefix.isValid());
-  const Outcome install = run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
-  ASSERT_EQ(install.status, 0) << describe(install);
-  for (QDirIterator it(prefix.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-    const QString relative = QDir(prefix.path()).relativeFilePath(it.next());
-    EXPECT_TRUE(relative.startsWith("bin/") || relative.startsWith("share/"))
-        << relative.toStdString();
-  }
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const Outcome install = run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
+    ASSERT_EQ(install.status, 0) << describe(install);
+    for (QDirIterator it(prefix.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString relative = QDir(prefix.path()).relativeFilePath(it.next());
+        EXPECT_TRUE(relative.startsWith("bin/") || relative.startsWith("share/"))
+            << relative.toStdString();
+    }
 }
 
 }  // namespace

@@ -11,11 +11,11 @@
 namespace packaging_test {
 
 struct Outcome {
-  bool started = false;
-  bool timedOut = false;  // killed by run() after the time allowed
-  int status = -1;        // exit status, when it ran to its end
-  std::string out;
-  std::string err;
+    bool started = false;
+    bool timedOut = false;  // killed by run() after the time allowed
+    int status = -1;        // exit status, when it ran to its end
+    std::string out;
+    std::string err;
 };
 
 // Runs program with arguments and waits at most timeoutMs for it to end.

@@ -15,10 +15,10 @@ inline constexpr std::uint16_t kResourceGroupIcon = 14;
 inline constexpr std::uint16_t kResourceVersion = 16;
 
 struct Resource {
-  std::optional<std::uint16_t> typeNumber;  // empty when the type is named
-  std::optional<std::uint16_t> nameNumber;  // empty when the resource is named
-  std::uint16_t language = 0;
-  Bytes data;
+    std::optional<std::uint16_t> typeNumber;  // empty when the type is named
+    std::optional<std::uint16_t> nameNumber;  // empty when the resource is named
+    std::uint16_t language = 0;
+    Bytes data;
 };
 
 std::vector<Resource> readResFile(const Bytes& file);
@@ -30,14 +30,14 @@ const Resource* findResource(const std::vector<Resource>& resources, std::uint16
 // A node of a version resource: its key, whether its value is text (type 1) or binary, its
 // value's bytes and its children.
 struct VersionNode {
-  std::u16string key;
-  std::uint16_t type = 0;
-  Bytes value;
-  std::vector<VersionNode> children;
+    std::u16string key;
+    std::uint16_t type = 0;
+    Bytes value;
+    std::vector<VersionNode> children;
 
-  const VersionNode* child(const std::u16string& childKey) const;
-  // A text value without its terminating NUL.
-  std::u16string text() const;
+    const VersionNode* child(const std::u16string& childKey) const;
+    // A text value without its terminating NUL.
+    std::u16string text() const;
 };
 
 VersionNode readVersionInfo(const Bytes& data);

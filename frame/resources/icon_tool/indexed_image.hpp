@@ -12,14 +12,14 @@
 namespace frame::icon_tool {
 
 struct IndexedImage {
-  int size = 0;       // width and height in pixels
-  int bitDepth = 0;   // bits per pixel: 1 (2 colours) or 4 (16 colours)
-  std::vector<QRgb> palette;
-  std::vector<unsigned char> indices;  // row by row, top row first
-  std::vector<bool> transparent;       // same order as indices
+    int size = 0;      // width and height in pixels
+    int bitDepth = 0;  // bits per pixel: 1 (2 colours) or 4 (16 colours)
+    std::vector<QRgb> palette;
+    std::vector<unsigned char> indices;  // row by row, top row first
+    std::vector<bool> transparent;       // same order as indices
 
-  int index(int x, int y) const { return indices[y * size + x]; }
-  bool isTransparent(int x, int y) const { return transparent[y * size + x]; }
+    int index(int x, int y) const { return indices[y * size + x]; }
+    bool isTransparent(int x, int y) const { return transparent[y * size + x]; }
 };
 
 // Black and white for 1 bit; the standard 16-colour palette for 4 bits.

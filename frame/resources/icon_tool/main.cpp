@@ -20,66 +20,67 @@ using frame::icon_tool::IndexedImage;
 namespace {
 
 void save(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw std::runtime_error(path.toStdString() + ": cannot be written");
-  }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        throw std::runtime_error(path.toStdString() + ": cannot be written");
+    }
 }
 
 QByteArray png(const IndexedImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!frame::icon_tool::toArgbImage(image).save(&buffer, "PNG")) {
-    throw std::runtime_error("PNG encoding failed");
-  }
-  return bytes;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!frame::icon_tool::toArgbImage(image).save(&buffer, "PNG")) {
+        throw std::runtime_error("PNG encoding failed");
+    }
+    return bytes;
 }
 
 QByteArray cppArray(const char* name, const QByteArray& bytes) {
-  QByteArray out = QByteArray("inline constexpr unsigned char ") + name + "[] = {";
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    out += (i % 16 == 0 ? "\n    " : " ");
-    out += "0x" + QByteArray::number(static_cast<unsigned char>(bytes[i]), 16).rightJustified(2, '0');
-    out += ",";
-  }
-  return out + "\n};\n";
+    QByteArray out = QByteArray("inline constexpr unsigned char ") + name + "[] = {";
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out += (i % 16 == 0 ? "\n    " : " ");
+        out += "0x" +
+               QByteArray::number(static_cast<unsigned char>(bytes[i]), 16).rightJustified(2, '0');
+        out += ",";
+    }
+    return out + "\n};\n";
 }
 
 QByteArray header(const QByteArray& png16, const QByteArray& png32) {
-  return "// The icon's PNG files, written by frame_icon_tool from the pixel maps; do not edit.\n"
-         "#pragma once\n\n"
-         "namespace frame::icon_data {\n\n" +
-         cppArray("png16", png16) + "\n" + cppArray("png32", png32) +
-         "\n}  // namespace frame::icon_data\n";
+    return "// The icon's PNG files, written by frame_icon_tool from the pixel maps; do not edit.\n"
+           "#pragma once\n\n"
+           "namespace frame::icon_data {\n\n" +
+           cppArray("png16", png16) + "\n" + cppArray("png32", png32) +
+           "\n}  // namespace frame::icon_data\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PIXEL_MAP_DIR OUTPUT_DIR\n", argv[0]);
-    return 2;
-  }
-  const QDir maps(QString::fromLocal8Bit(argv[1]));
-  const QDir out(QString::fromLocal8Bit(argv[2]));
-  try {
-    using frame::icon_tool::readPixelMap;
-    // The group's images in the order the ICO lists them.
-    const std::vector<IndexedImage> images = {
-        readPixelMap(maps.filePath("icon-32x32-2colours.xpm"), 32, 1),
-        readPixelMap(maps.filePath("icon-32x32-16colours.xpm"), 32, 4),
-        readPixelMap(maps.filePath("icon-16x16-16colours.xpm"), 16, 4),
-    };
-    const QByteArray png32 = png(images[1]);
-    const QByteArray png16 = png(images[2]);
-    save(out.filePath("cinco.ico"), frame::icon_tool::icoFile(images));
-    save(out.filePath("cinco-32.png"), png32);
-    save(out.filePath("cinco-16.png"), png16);
-    save(out.filePath("icon_png_data.hpp"), header(png16, png32));
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "frame_icon_tool: %s\n", error.what());
-    return 1;
-  }
-  return 0;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PIXEL_MAP_DIR OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir maps(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    try {
+        using frame::icon_tool::readPixelMap;
+        // The group's images in the order the ICO lists them.
+        const std::vector<IndexedImage> images = {
+            readPixelMap(maps.filePath("icon-32x32-2colours.xpm"), 32, 1),
+            readPixelMap(maps.filePath("icon-32x32-16colours.xpm"), 32, 4),
+            readPixelMap(maps.filePath("icon-16x16-16colours.xpm"), 16, 4),
+        };
+        const QByteArray png32 = png(images[1]);
+        const QByteArray png16 = png(images[2]);
+        save(out.filePath("cinco.ico"), frame::icon_tool::icoFile(images));
+        save(out.filePath("cinco-32.png"), png32);
+        save(out.filePath("cinco-16.png"), png16);
+        save(out.filePath("icon_png_data.hpp"), header(png16, png32));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "frame_icon_tool: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }
