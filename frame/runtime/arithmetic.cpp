@@ -7,43 +7,6 @@
 
 namespace frame {
 
-namespace detail {
-
-namespace {
-
-// The general rule for a result that is not finite: an infinity from finite operands is an
-// overflow, a NaN from operands that are not NaN is invalid; anything else raises nothing.
-FloatCause generalCause(double left, double right, double result) {
-    if (std::isnan(result)) {
-        return std::isnan(left) || std::isnan(right) ? FloatCause::None : FloatCause::Invalid;
-    }
-    return std::isfinite(left) && std::isfinite(right) ? FloatCause::Overflow : FloatCause::None;
-}
-
-void raiseIf(FloatCause cause) {
-    if (cause != FloatCause::None) raiseFloatingPoint(cause);
-}
-
-}  // namespace
-
-[[gnu::cold]] void inspectSum(double left, double right, double sum) {
-    raiseIf(generalCause(left, right, sum));
-}
-
-[[gnu::cold]] void inspectQuotient(double dividend, double divisor, double quotient) {
-    if (divisor == 0.0 && std::isfinite(dividend)) {
-        raiseFloatingPoint(dividend == 0.0 ? FloatCause::Invalid : FloatCause::DivisionByZero);
-    }
-    raiseIf(generalCause(dividend, divisor, quotient));
-}
-
-[[gnu::cold]] void inspectPower(double base, double exponent, double power) {
-    if (base == 0.0 && exponent < 0.0) raiseFloatingPoint(FloatCause::DivisionByZero);
-    raiseIf(generalCause(base, exponent, power));
-}
-
-}  // namespace detail
-
 std::int16_t toInt16(double value) {
     // nearbyint rounds in the current mode, which the runtime leaves at to nearest, ties to
     // even. The comparison is false for a NaN, so a NaN fails it too.
@@ -71,16 +34,6 @@ std::int32_t addChecked(std::int32_t left, std::int32_t right) {
     std::int32_t sum = 0;
     if (__builtin_add_overflow(left, right, &sum)) raiseOverflow();
     return sum;
-}
-
-double addChecked(double left, double right) { return detail::checkedSum(left, right); }
-
-double divideChecked(double left, double right) {
-    return detail::checkedQuotient(left, right);
-}
-
-double powerChecked(double base, double exponent) {
-    return detail::checkedPower(base, exponent);
 }
 
 float toSingle(double value) noexcept {

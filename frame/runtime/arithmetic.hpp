@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "errors.hpp"
+#include "float_check.hpp"
 
 namespace frame {
 
@@ -22,12 +23,17 @@ double checkedDouble(double value);
 std::int16_t addChecked(std::int16_t left, std::int16_t right);
 std::int32_t addChecked(std::int32_t left, std::int32_t right);
 
-// Double operations with the floating-point check of the result.
-double addChecked(double left, double right);
-double divideChecked(double left, double right);
+// Double operations with the floating-point check of the result. Inline, because the
+// summation's loop doubles x on every pass.
+inline double addChecked(double left, double right) { return detail::checkedSum(left, right); }
+inline double divideChecked(double left, double right) {
+    return detail::checkedQuotient(left, right);
+}
 // Power in double precision: 0 to a negative power is a division by zero, a negative base with
 // an exponent that is not whole is invalid, a result beyond the double range an overflow.
-double powerChecked(double base, double exponent);
+inline double powerChecked(double base, double exponent) {
+    return detail::checkedPower(base, exponent);
+}
 
 // Rounds a double to the nearest single (IEEE 754, to nearest); beyond the single range it is
 // an infinity of its sign. Raises nothing.

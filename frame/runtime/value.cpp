@@ -2,6 +2,8 @@
 // singles. The double paths are inline in value_inline.hpp.
 
 #include <algorithm>
+#include <new>
+#include <utility>
 #include <stdexcept>
 
 #include "frame/runtime/arithmetic.hpp"
@@ -89,8 +91,8 @@ bool operator==(const Value& left, const Value& right) {
     return false;
 }
 
-void Value::expect(ValueType type) const {
-    if (type_ != type) throw std::logic_error("Value does not hold the type asked for");
+[[gnu::cold]] void Value::wrongType() {
+    throw std::logic_error("Value does not hold the type asked for");
 }
 
 }  // namespace frame

@@ -16,6 +16,14 @@
 
 namespace frame {
 
+// GCC cannot always follow the tag to the union member it guards, and then reports the text
+// of a value that holds a number as "maybe uninitialized" wherever a handler destroys or
+// assigns one. The tag makes that impossible; the warning is silenced for this class only.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 class Value {
 public:
     Value() noexcept : type_(ValueType::Empty), number_{} {}
@@ -94,6 +102,8 @@ private:
     friend Value variantAdd(const Value&, const Value&);
     friend double variantToDouble(const Value&);
     friend bool variantLessOrEqual(const Value&, const Value&);
+    template <class Body>
+    friend void countingLoop(Value&, const Value&, const Value&, const Value&, Body&&);
 
     union Number {
         std::int16_t integer;
@@ -102,7 +112,11 @@ private:
         double real;
     };
 
-    void expect(ValueType type) const;
+    void expect(ValueType type) const {
+        if (type_ != type) [[unlikely]]
+            wrongType();
+    }
+    [[noreturn]] static void wrongType();
 
     // Assignment where at most one side holds a text (text over text is a string
     // assignment). The tag changes only once the new contents stand, so a failed copy of a
@@ -136,6 +150,10 @@ private:
     };
 };
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
 namespace detail {
 Value variantAddSlow(const Value& left, const Value& right);
 double textAsDouble(const Value& text);
@@ -150,10 +168,11 @@ inline double variantToDouble(const Value& value) {
 }
 
 inline Value variantAdd(const Value& left, const Value& right) {
-    // Two numbers of which one is a double add in double precision; that covers the
-    // summation's running sum and its loop counter, whose step is a 16-bit 1.
+    if (left.type_ == ValueType::Double && right.type_ == ValueType::Double) [[likely]]
+        return Value(detail::checkedSum(left.number_.real, right.number_.real));
+    // Two numbers of which one is a double add in double precision too.
     const bool anyDouble = left.type_ == ValueType::Double || right.type_ == ValueType::Double;
-    if (anyDouble && left.isNumber() && right.isNumber()) [[likely]]
+    if (anyDouble && left.isNumber() && right.isNumber())
         return Value(detail::checkedSum(left.numberAsDouble(), right.numberAsDouble()));
     return detail::variantAddSlow(left, right);
 }

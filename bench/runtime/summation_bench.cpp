@@ -1,0 +1,48 @@
+// The summation's loop on the tagged value against the same loop on plain doubles: the
+// doubling, the power, the division and the addition of each pass.
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/counting_loop.hpp"
+
+namespace {
+
+constexpr double passes = 10000.0;
+// Read through a volatile on each run, so that the compiler cannot fold x into the loop.
+volatile double inputX = 1.25;
+
+void summationOnValues(benchmark::State& state) {
+    for (auto _ : state) {
+        const double x = inputX;
+        double suma = 0.0;
+        frame::Value i;
+        frame::countingLoop(i, frame::Value(1.0), frame::Value(passes),
+                            frame::Value(std::int16_t{1}), [&] {
+                                const double twice = frame::addChecked(x, x);
+                                const frame::Value power = frame::variantPower(i, frame::Value(twice));
+                                const frame::Value term = frame::variantDivide(power, frame::Value(x));
+                                suma = frame::variantToDouble(frame::variantAdd(frame::Value(suma), term));
+                            });
+        benchmark::DoNotOptimize(std::as_const(suma));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(passes));
+}
+BENCHMARK(summationOnValues);
+
+void summationOnPlainDoubles(benchmark::State& state) {
+    for (auto _ : state) {
+        const double x = inputX;
+        double suma = 0.0;
+        for (double i = 1.0; i <= passes; i += 1.0) suma += std::pow(i, x + x) / x;
+        benchmark::DoNotOptimize(std::as_const(suma));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(passes));
+}
+BENCHMARK(summationOnPlainDoubles);
+
+}  // namespace
