@@ -1,0 +1,60 @@
+#pragma once
+// A child process the tests start and always end: it runs in a process group of its own, so
+// that ending it ends whatever it started too, and it dies with the test process should that
+// be killed first. Every wait on it has a deadline.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct ExitStatus {
+    bool exited = false;  // ended by exit(); otherwise killed by a signal
+    int code = 0;         // the exit code, or the signal number
+};
+
+std::string describe(const ExitStatus& status);
+
+class ChildProcess {
+public:
+    // Starts argv[0] with the test's environment plus `extraEnvironment` ("NAME=value").
+    // When `reportFd` is given, the child's file descriptor 3 is the write end of a pipe whose
+    // read end is `*reportFd` (for programs that report a display or an address on a
+    // descriptor). With `quiet`, the child's output and errors go to /dev/null.
+    ChildProcess(const std::vector<std::string>& argv,
+                 const std::vector<std::string>& extraEnvironment = {}, int* reportFd = nullptr,
+                 bool quiet = false);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running();
+    // Waits until the process ends or the timeout passes; nothing once it has been reaped.
+    std::optional<ExitStatus> waitForExit(std::chrono::milliseconds timeout);
+    // Ends the whole process group: SIGTERM, a short grace, then SIGKILL; reaps the child.
+    void terminate();
+
+private:
+    bool reap(bool block);
+
+    pid_t pid_ = -1;
+    std::optional<ExitStatus> status_;
+};
+
+// Reads one line from `fd` within the timeout; nothing on timeout or end of file.
+std::optional<std::string> readLine(int fd, std::chrono::milliseconds timeout);
+
+// Process groups still alive, for the emergency handler that ends them when the test process
+// is interrupted or its watchdog fires.
+void registerGroup(pid_t group);
+void unregisterGroup(pid_t group);
+void killRegisteredGroups();
+// Reaps every child this process has, for up to two seconds; safe in a signal handler.
+void reapAllChildren();
+
+}  // namespace e2e

@@ -1,0 +1,121 @@
+#include "desktop_session.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto startTimeout = 15s;
+
+std::string readReport(ChildProcess& process, int fd, const char* what) {
+    const std::optional<std::string> line = readLine(fd, startTimeout);
+    close(fd);
+    if (!line || line->empty()) {
+        const auto status = process.waitForExit(0ms);
+        throw std::runtime_error(std::string(what) + " did not start" +
+                                 (status ? " (" + describe(*status) + ")" : ""));
+    }
+    return *line;
+}
+
+// The accessibility bus launcher announces its bus on the root window once the bus runs.
+bool accessibilityBusAnnounced(const std::string& display) {
+    Display* connection = XOpenDisplay(display.c_str());
+    if (connection == nullptr) return false;
+    const Atom property = XInternAtom(connection, "AT_SPI_BUS", True);
+    bool found = false;
+    if (property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(connection, DefaultRootWindow(connection), property, 0, 1024, False,
+                               AnyPropertyType, &type, &format, &count, &after, &data) == Success)
+            found = data != nullptr && count > 0;
+        if (data != nullptr) XFree(data);
+    }
+    XCloseDisplay(connection);
+    return found;
+}
+
+}  // namespace
+
+DesktopSession::DesktopSession() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cinco-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    runtimeDir_ = pattern;
+    setenv("XDG_RUNTIME_DIR", runtimeDir_.c_str(), 1);
+    // Settings live in memory: nothing starts a settings service or writes a user's files.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    unsetenv("AT_SPI_BUS_ADDRESS");
+    try {
+        startXServer();
+        startSessionBus();
+        startAccessibilityBus();
+    } catch (...) {
+        accessibilityBus_.reset();
+        sessionBus_.reset();
+        xServer_.reset();
+        std::filesystem::remove_all(runtimeDir_);
+        throw;
+    }
+}
+
+
+DesktopSession::~DesktopSession() {
+    accessibilityBus_.reset();
+    sessionBus_.reset();
+    xServer_.reset();
+    // Processes of the session that outlived their parents were handed to this process (a
+    // subreaper) and are killed with their groups; reaping them leaves none behind.
+    reapAllChildren();
+    std::error_code ignored;
+    std::filesystem::remove_all(runtimeDir_, ignored);
+}
+
+void DesktopSession::startXServer() {
+    int fd = -1;
+    // Xvfb picks a free display and writes its number on descriptor 3.
+    xServer_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{}, &fd, true);
+    display_ = ":" + readReport(*xServer_, fd, "Xvfb");
+    setenv("DISPLAY", display_.c_str(), 1);
+}
+
+void DesktopSession::startSessionBus() {
+    int fd = -1;
+    sessionBus_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                 "--print-address=3"},
+        std::vector<std::string>{}, &fd, true);
+    const std::string address = readReport(*sessionBus_, fd, "dbus-daemon");
+    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
+}
+
+void DesktopSession::startAccessibilityBus() {
+    accessibilityBus_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"},
+        std::vector<std::string>{}, nullptr, true);
+    const auto deadline = std::chrono::steady_clock::now() + startTimeout;
+    while (!accessibilityBusAnnounced(display_)) {
+        if (!accessibilityBus_->running())
+            throw std::runtime_error("at-spi-bus-launcher ended before its bus was up");
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error("the accessibility bus did not come up");
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+}  // namespace e2e

@@ -1,0 +1,53 @@
+#pragma once
+// The test client's hands and eyes on the X server: real keyboard and mouse events through
+// the XTest extension, the program's top-level windows, the window manager's close request,
+// and pictures of a window.
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "accessible.hpp"
+
+namespace e2e {
+
+enum Modifier : unsigned { NoModifier = 0, Shift = 1, Control = 2 };
+
+class XDisplay {
+public:
+    XDisplay();  // connects to $DISPLAY
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    // Types each character as a press and release of its key, with Shift where the keyboard
+    // map puts the character on the shifted level. Throws for a character the map lacks.
+    void typeText(const std::string& text);
+    // Presses and releases one key (an X keysym such as XK_Tab) with the given modifiers.
+    void pressKey(unsigned long keysym, unsigned modifiers = NoModifier);
+    void moveTo(int x, int y);
+    void click(int x, int y);
+
+    // The viewable top-level windows of a process, by their _NET_WM_PID.
+    std::vector<Window> windowsOf(int pid);
+    std::string titleOf(Window window);
+    // The window's inside on the screen.
+    Rect geometryOf(Window window);
+    Window inputFocus();
+    // Gives a window the keyboard, as a window manager does with a window it activates.
+    void giveFocus(Window window);
+    // Asks the window to close as a window manager does: WM_DELETE_WINDOW in WM_PROTOCOLS.
+    void requestClose(Window window);
+    // Writes the window's pixels as a PNG file; false when that fails.
+    bool savePicture(Window window, const std::string& path);
+
+private:
+    unsigned keycodeOf(unsigned long keysym, bool& shifted);
+    void sendKey(unsigned keycode, bool press);
+
+    Display* display_ = nullptr;
+};
+
+}  // namespace e2e
