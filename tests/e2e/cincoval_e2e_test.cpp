@@ -30,6 +30,7 @@ protected:
 };
 
 TEST_F(Cincoval, FiveValuesShowTheResultsAndCloseTheInput) {
+    EXPECT_TRUE(program.eventually(e2e::textIs(box, "")));
     for (const e2e::Node& hidden : e2e::findAll(program.window(), e2e::hasRoleAndName(ATSPI_ROLE_LABEL, "Label1")))
         EXPECT_TRUE(program.eventually(e2e::isHidden(hidden)));
 
@@ -51,11 +52,7 @@ TEST_F(Cincoval, OverflowIsReportedAndTheWindowGoesOn) {
     program.typeInto(box, "20000");
     program.click(button);
 
-    const e2e::Node dialog = program.waitForDialog();
-    EXPECT_TRUE(program.eventually(e2e::nameIs(dialog, "cincoval")));
-    EXPECT_TRUE(program.eventually(e2e::isShowing(program.find(dialog, ATSPI_ROLE_LABEL, overflowMessage))));
-    program.x().pressKey(XK_Return);
-    ASSERT_TRUE(program.eventually(e2e::isHidden(dialog)));
+    ASSERT_TRUE(program.answerMessage("cincoval", overflowMessage, XK_Return));
 
     // The second press stopped at the sum: it was counted, the prompt was not rewritten.
     EXPECT_TRUE(program.eventually(e2e::nameIs(prompt, "Valor 2: ")));

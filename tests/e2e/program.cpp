@@ -178,6 +178,21 @@ Node Program::waitForDialog() {
     return dialog;
 }
 
+testing::AssertionResult Program::answerMessage(const std::string& title,
+                                                const std::string& text, unsigned long key) {
+    const Node dialog = waitForDialog();
+    if (auto result = eventually(nameIs(dialog, title)); !result) return result;
+    const Condition saysIt{"the message box saying " + quoted(text),
+                           [=] {
+                               const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, text));
+                               return label && label->showing();
+                           },
+                           [] { return std::string("no such label showing"); }};
+    if (auto result = eventually(saysIt); !result) return result;
+    x_.pressKey(key);
+    return eventually(isHidden(dialog));
+}
+
 std::string Program::tree() const {
     return "Accessibility tree of the program:\n" + dump(application_);
 }

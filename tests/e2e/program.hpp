@@ -67,6 +67,10 @@ public:
     // Waits for a message box of the program (role dialog or alert) to show and take the
     // keyboard, and returns it; throws when none appears.
     Node waitForDialog();
+    // Waits for the program's message box with this title and text, dismisses it with the key
+    // (an X keysym such as XK_Return) and waits for it to go away.
+    testing::AssertionResult answerMessage(const std::string& title, const std::string& text,
+                                           unsigned long key);
     // The program's accessible tree, for failure messages.
     std::string tree() const;
 

@@ -1,6 +1,3 @@
-// Qt's headers must come before Xlib's, whose macros (Status, Bool) clash with them.
-#include <QImage>
-
 #include "x_display.hpp"
 
 #include <X11/XKBlib.h>
@@ -9,7 +6,9 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace e2e {
 namespace {
@@ -160,12 +159,13 @@ void XDisplay::requestClose(Window window) {
     XSync(display_, False);
 }
 
-bool XDisplay::savePicture(Window window, const std::string& path) {
+QImage XDisplay::capture(Window window) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display_, window, &attributes)) return false;
+    if (!XGetWindowAttributes(display_, window, &attributes)) return {};
     XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return false;
+    if (image == nullptr) return {};
+    // The virtual screen is 24-bit true colour, with red, green and blue in that order.
     QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
     for (int y = 0; y < attributes.height; ++y) {
         for (int x = 0; x < attributes.width; ++x) {
@@ -174,7 +174,22 @@ bool XDisplay::savePicture(Window window, const std::string& path) {
         }
     }
     XDestroyImage(image);
-    return picture.save(QString::fromStdString(path), "PNG");
+    return picture;
+}
+
+bool XDisplay::savePicture(Window window, const std::string& path) {
+    // The program paints after it has told the accessibility bus of a change, so the picture
+    // is taken once the window's pixels have stopped changing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    QImage previous = capture(window);
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        QImage current = capture(window);
+        if (!current.isNull() && current == previous)
+            return current.save(QString::fromStdString(path), "PNG");
+        previous = std::move(current);
+    }
+    return false;
 }
 
 }  // namespace e2e

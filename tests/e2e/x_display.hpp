@@ -3,6 +3,9 @@
 // the XTest extension, the program's top-level windows, the window manager's close request,
 // and pictures of a window.
 
+// Qt's headers must come before Xlib's, whose macros (Status, Bool) clash with them.
+#include <QImage>
+
 #include <X11/Xlib.h>
 
 #include <optional>
@@ -40,10 +43,11 @@ public:
     void giveFocus(Window window);
     // Asks the window to close as a window manager does: WM_DELETE_WINDOW in WM_PROTOCOLS.
     void requestClose(Window window);
-    // Writes the window's pixels as a PNG file; false when that fails.
+    // Writes the window's pixels as a PNG file, once they have settled; false when that fails.
     bool savePicture(Window window, const std::string& path);
 
 private:
+    QImage capture(Window window);
     unsigned keycodeOf(unsigned long keysym, bool& shifted);
     void sendKey(unsigned keycode, bool press);
 
