@@ -1,6 +1,7 @@
 // cimaval as a person uses it: four values typed into their boxes, the button clicked, the
-// largest read from the result box.
+// largest read from the result box; the tab chain, which runs against the creation order.
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include "e2e_support.hpp"
@@ -8,8 +9,10 @@
 
 namespace {
 
+constexpr const char* title = "Conseguir el mayor de cuatro valores";
+
 TEST(Cimaval, TheLargestOfFourNegativeValuesGoesIntoTheResultBox) {
-    e2e::Program program(CINCO_E2E_PROGRAM, "Conseguir el mayor de cuatro valores");
+    e2e::Program program(CINCO_E2E_PROGRAM, title);
     const e2e::Node result = program.textBox("Mayor");
     EXPECT_TRUE(program.eventually(e2e::textIs(result, "")));
 
@@ -21,6 +24,25 @@ TEST(Cimaval, TheLargestOfFourNegativeValuesGoesIntoTheResultBox) {
     EXPECT_TRUE(program.eventually(e2e::textIs(result, "-3")));
     if (const auto dir = e2e::screenshotDir()) {
         EXPECT_TRUE(program.savePicture(*dir + "/cimaval.png"));
+    }
+}
+
+// The controls are created with the button first and the value boxes last; Tab must follow
+// the tab positions instead, and skip the labels.
+TEST(Cimaval, TabWalksTheBoxesInTabOrderAndShiftTabWalksBack) {
+    e2e::Program program(CINCO_E2E_PROGRAM, title);
+    const std::vector<e2e::Node> chain = {
+        program.textBox("Valor1"), program.textBox("Valor2"), program.textBox("Valor3"),
+        program.textBox("Valor4"), program.textBox("Mayor"),  program.button("Consigue Mayor")};
+
+    ASSERT_TRUE(program.eventually(e2e::hasFocus(chain.front())));
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        program.x().pressKey(XK_Tab);
+        ASSERT_TRUE(program.eventually(e2e::hasFocus(chain[i])));
+    }
+    for (std::size_t i = chain.size() - 1; i > 0; --i) {
+        program.x().pressKey(XK_Tab, e2e::Shift);
+        ASSERT_TRUE(program.eventually(e2e::hasFocus(chain[i - 1])));
     }
 }
 

@@ -25,13 +25,15 @@ protected:
     void enter(const std::string& value, int next) {
         program.typeInto(box, value);
         program.click(button);
-        ASSERT_TRUE(program.eventually(e2e::nameIs(prompt, "Valor " + std::to_string(next) + ": ")));
+        ASSERT_TRUE(
+            program.eventually(e2e::nameIs(prompt, "Valor " + std::to_string(next) + ": ")));
     }
 };
 
 TEST_F(Cincoval, FiveValuesShowTheResultsAndCloseTheInput) {
     EXPECT_TRUE(program.eventually(e2e::textIs(box, "")));
-    for (const e2e::Node& hidden : e2e::findAll(program.window(), e2e::hasRoleAndName(ATSPI_ROLE_LABEL, "Label1")))
+    for (const e2e::Node& hidden :
+         e2e::findAll(program.window(), e2e::hasRoleAndName(ATSPI_ROLE_LABEL, "Label1")))
         EXPECT_TRUE(program.eventually(e2e::isHidden(hidden)));
 
     const char* values[] = {"10", "20", "30", "40", "50"};
@@ -99,7 +101,8 @@ TEST_F(Cincoval, ClosingTheWindowEndsTheProgramAtOnce) {
     ASSERT_NO_FATAL_FAILURE(enter("10", 2));
     program.requestClose();
     const auto status = program.process().waitForExit(std::chrono::seconds(1));
-    ASSERT_TRUE(status.has_value()) << "still running a second after the close request\n" << program.tree();
+    ASSERT_TRUE(status.has_value()) << "still running a second after the close request\n"
+                                    << program.tree();
     EXPECT_TRUE(status->exited) << e2e::describe(*status);
     EXPECT_EQ(status->code, 0) << e2e::describe(*status);
 }

@@ -71,7 +71,6 @@ DesktopSession::DesktopSession() {
     }
 }
 
-
 DesktopSession::~DesktopSession() {
     accessibilityBus_.reset();
     sessionBus_.reset();

@@ -37,7 +37,7 @@ extern "C" void endEverything(int signal) {
 
 void installEmergencyHandlers() {
     for (int signal : {SIGALRM, SIGTERM, SIGINT, SIGHUP}) {
-        struct sigaction action{};
+        struct sigaction action {};
         action.sa_handler = endEverything;
         sigemptyset(&action.sa_mask);
         sigaction(signal, &action, nullptr);

@@ -17,6 +17,11 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 std::string stateWord(bool state, const char* yes, const char* no) { return state ? yes : no; }
 
+// For waits that the rest of a step depends on: a failure ends the test, with its message.
+void require(const testing::AssertionResult& result) {
+    if (!result) throw std::runtime_error(result.message());
+}
+
 }  // namespace
 
 Condition nameIs(const Node& node, const std::string& name) {
@@ -81,14 +86,13 @@ Program::Program(const std::string& executable, const std::string& title)
     // where the window is.
     const Rect onScreen = x_.geometryOf(xWindow_);
     if (window_.extents() != onScreen)
-        throw std::runtime_error("the window is at " + toString(onScreen) +
-                                 " on the screen but at " +
-                                 toString(window_.extents().value_or(Rect{})) +
-                                 " in the accessibility tree\n" + tree());
+        throw std::runtime_error(
+            "the window is at " + toString(onScreen) + " on the screen but at " +
+            toString(window_.extents().value_or(Rect{})) + " in the accessibility tree\n" + tree());
     x_.giveFocus(xWindow_);
     const Condition active{"the window active", [this] { return window_.has(ATSPI_STATE_ACTIVE); },
                            [] { return std::string("inactive"); }};
-    if (auto result = eventually(active); !result) throw std::runtime_error(result.message());
+    require(eventually(active));
 }
 
 Program::~Program() = default;
@@ -100,11 +104,9 @@ Node Program::waitForNode(const std::string& what,
         pumpEvents();
         if (std::optional<Node> node = search()) return *node;
         if (!process_->running())
-            throw std::runtime_error("the program ended (" +
-                                     describe(*process_->waitForExit(0ms)) + ") before " + what +
-                                     " appeared\n" + tree());
-        if (Clock::now() > deadline)
-            throw std::runtime_error(what + " did not appear\n" + tree());
+            throw std::runtime_error("the program ended (" + describe(*process_->waitForExit(0ms)) +
+                                     ") before " + what + " appeared\n" + tree());
+        if (Clock::now() > deadline) throw std::runtime_error(what + " did not appear\n" + tree());
         std::this_thread::sleep_for(pollInterval);
     }
 }
@@ -127,22 +129,21 @@ Node Program::find(const Node& root, AtspiRole role, const std::string& name) {
 void Program::click(const Node& node) {
     const std::optional<Rect> box = node.extents();
     if (!box || box->width <= 0 || box->height <= 0)
-        throw std::runtime_error("cannot click " + quoted(node.name()) + ": it has no place on "
-                                 "the screen\n" + tree());
+        throw std::runtime_error("cannot click " + quoted(node.name()) +
+                                 ": it has no place on the screen\n" + tree());
     x_.click(box->centreX(), box->centreY());
 }
 
 void Program::typeInto(const Node& box, const std::string& text) {
     click(box);
-    if (auto result = eventually(hasFocus(box)); !result) throw std::runtime_error(result.message());
+    require(eventually(hasFocus(box)));
     x_.pressKey(XK_a, Control);  // selects everything, so the typing replaces it
     if (text.empty()) {
         x_.pressKey(XK_BackSpace);
     } else {
         x_.typeText(text);
     }
-    if (auto result = eventually(textIs(box, text)); !result)
-        throw std::runtime_error(result.message());
+    require(eventually(textIs(box, text)));
 }
 
 testing::AssertionResult Program::eventually(const Condition& condition,
@@ -156,8 +157,9 @@ testing::AssertionResult Program::eventually(const Condition& condition,
                    << "expected " << condition.expected << ", but the program ended ("
                    << describe(*process_->waitForExit(0ms)) << ")";
         if (Clock::now() > deadline)
-            return testing::AssertionFailure() << "expected " << condition.expected << ", saw "
-                                               << condition.seen() << "\n" << tree();
+            return testing::AssertionFailure()
+                   << "expected " << condition.expected << ", saw " << condition.seen() << "\n"
+                   << tree();
         std::this_thread::sleep_for(pollInterval);
     }
 }
@@ -172,19 +174,21 @@ Node Program::waitForDialog() {
         return std::nullopt;
     });
     // A modal message box takes the keyboard itself; keys sent before that would go astray.
-    const Condition active{"the message box active", [dialog] { return dialog.has(ATSPI_STATE_ACTIVE); },
+    const Condition active{"the message box active",
+                           [dialog] { return dialog.has(ATSPI_STATE_ACTIVE); },
                            [] { return std::string("inactive"); }};
-    if (auto result = eventually(active); !result) throw std::runtime_error(result.message());
+    require(eventually(active));
     return dialog;
 }
 
-testing::AssertionResult Program::answerMessage(const std::string& title,
-                                                const std::string& text, unsigned long key) {
+testing::AssertionResult Program::answerMessage(const std::string& title, const std::string& text,
+                                                unsigned long key) {
     const Node dialog = waitForDialog();
     if (auto result = eventually(nameIs(dialog, title)); !result) return result;
     const Condition saysIt{"the message box saying " + quoted(text),
                            [=] {
-                               const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, text));
+                               const auto label =
+                                   findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, text));
                                return label && label->showing();
                            },
                            [] { return std::string("no such label showing"); }};

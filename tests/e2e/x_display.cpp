@@ -118,8 +118,8 @@ std::string XDisplay::titleOf(Window window) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     std::string result;
-    if (XGetWindowProperty(display_, window, nameAtom, 0, 1024, False, utf8, &type, &format,
-                           &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display_, window, nameAtom, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data != nullptr)
         result.assign(reinterpret_cast<char*>(data), count);
     if (data != nullptr) XFree(data);
