@@ -2,6 +2,7 @@
 // in scientific form, which are then laid out by our rules: integral values below 1E+15 with
 // all their digits, magnitudes from 1E-05 to 1E+15 in plain notation, the rest as "1.5E+39".
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -64,6 +65,32 @@ std::string layOut(const char* begin, const char* end) {
     return text;
 }
 
+using Digits = std::array<char, 32>;
+
+char* shortestDigits(Digits& buffer, double value) {
+    return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                         std::chars_format::scientific).ptr;
+}
+
+// A single's text is read back through a double: its value is rounded to a double first and
+// then to a single. For a few singles (7.038531E-26 is one) the shortest digits lie so close
+// to the midpoint between two singles that the first rounding lands on it and the second goes
+// the other way; those take the fewest further digits that do read back. Nine always do.
+char* shortestDigits(Digits& buffer, float value) {
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                              std::chars_format::scientific).ptr;
+    const auto digits = std::count_if(buffer.data(), std::find(buffer.data(), end, 'e'),
+                                      [](char c) { return c >= '0' && c <= '9'; });
+    for (auto precision = static_cast<int>(digits) - 1; precision < 8; ++precision) {
+        double read = 0;
+        std::from_chars(buffer.data(), end, read);
+        if (static_cast<float>(read) == value) break;
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                            std::chars_format::scientific, precision + 1).ptr;
+    }
+    return end;
+}
+
 template <class Float>
 std::string floatText(Float value) {
     if (std::isnan(value)) return "NaN";
@@ -72,10 +99,8 @@ std::string floatText(Float value) {
     if (std::fabs(wide) < integralLimit && wide == std::trunc(wide)) {
         return integerText(static_cast<std::int64_t>(wide));  // Also turns -0 into "0".
     }
-    std::array<char, 32> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::scientific);
-    return layOut(buffer.data(), result.ptr);
+    Digits buffer;
+    return layOut(buffer.data(), shortestDigits(buffer, value));
 }
 
 std::string printFormOf(std::string text) {
