@@ -1,12 +1,11 @@
 #pragma once
 // The tagged value's class and its inline fast paths. A number lives in a union beside the
-// tag; only a text constructs the std::string member, so copying or destroying a value that
-// holds a number is a tag test and a few bytes. The arithmetic on two numbers where a double
+// tag, a text on the heap behind a pointer in the same union, so copying or destroying a value
+// that holds a number is a tag test and a few bytes. The arithmetic on two numbers where a double
 // is involved is inline; everything else goes to value.cpp.
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,14 +15,6 @@
 
 namespace frame {
 
-// GCC cannot always follow the tag to the union member it guards, and then reports the text
-// of a value that holds a number as "maybe uninitialized" wherever a handler destroys or
-// assigns one. The tag makes that impossible; the warning is silenced for this class only.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 class Value {
 public:
     Value() noexcept : type_(ValueType::Empty), number_{} {}
@@ -32,7 +23,7 @@ public:
     Value(float value) noexcept : type_(ValueType::Single) { number_.single = value; }
     Value(double value) noexcept : type_(ValueType::Double) { number_.real = value; }
     Value(std::string text) : type_(ValueType::String) {
-        new (&text_) std::string(std::move(text));
+        number_.text = new std::string(std::move(text));
     }
     Value(std::string_view text) : Value(std::string(text)) {}
     Value(const char* text) : Value(std::string(text)) {}
@@ -41,30 +32,35 @@ public:
     Value(bool) = delete;
     Value(std::nullptr_t) = delete;
 
-    Value(const Value& other) : type_(other.type_) {
-        if (other.isText()) new (&text_) std::string(other.text_);
-        else number_ = other.number_;
+    Value(const Value& other) : type_(other.type_), number_(other.number_) {
+        if (isText()) [[unlikely]]
+            number_.text = new std::string(*other.number_.text);
     }
-    Value(Value&& other) noexcept : type_(other.type_) {
-        if (other.isText()) new (&text_) std::string(std::move(other.text_));
-        else number_ = other.number_;
+    // A text moves by its pointer; the value moved from is left empty.
+    Value(Value&& other) noexcept : type_(other.type_), number_(other.number_) {
+        if (isText()) [[unlikely]]
+            other.type_ = ValueType::Empty;
     }
     Value& operator=(const Value& other) {
-        if (this != &other) {
-            if (isText() && other.isText()) text_ = other.text_;
-            else assignFrom(other);
-        }
+        Value copy(other);
+        swap(copy);
         return *this;
     }
+    // The value moved from takes this one's old contents and frees them when it goes.
     Value& operator=(Value&& other) noexcept {
-        if (this != &other) {
-            if (isText() && other.isText()) text_ = std::move(other.text_);
-            else assignFrom(std::move(other));
-        }
+        swap(other);
         return *this;
     }
-    ~Value() {
-        if (isText()) text_.~basic_string();
+    // Always inlined, also in the exception cleanups: there the compiler sees that a value
+    // holding a number needs no cleanup at all, and keeps such values out of memory.
+    [[gnu::always_inline]] ~Value() {
+        if (isText()) [[unlikely]]
+            delete number_.text;
+    }
+
+    void swap(Value& other) noexcept {
+        std::swap(type_, other.type_);
+        std::swap(number_, other.number_);
     }
 
     ValueType type() const noexcept { return type_; }
@@ -92,7 +88,7 @@ public:
     }
     const std::string& asText() const {
         expect(ValueType::String);
-        return text_;
+        return *number_.text;
     }
 
     // Same type and same contents (numbers compared as numbers, so a NaN differs from all).
@@ -105,11 +101,15 @@ private:
     template <class Body>
     friend void countingLoop(Value&, const Value&, const Value&, const Value&, Body&&);
 
+    // Nothing but plain members: a value that holds a number is then a pair of scalars to
+    // the optimizer, which keeps the summation's temporaries in registers. A text lives on the
+    // heap and is reached through its pointer.
     union Number {
         std::int16_t integer;
         std::int32_t longValue;
         float single;
         double real;
+        std::string* text;
     };
 
     void expect(ValueType type) const {
@@ -117,21 +117,6 @@ private:
             wrongType();
     }
     [[noreturn]] static void wrongType();
-
-    // Assignment where at most one side holds a text (text over text is a string
-    // assignment). The tag changes only once the new contents stand, so a failed copy of a
-    // text leaves this value as it was.
-    template <class Other>
-    void assignFrom(Other&& other) {
-        if (other.isText()) {
-            new (&text_) std::string(std::forward<Other>(other).text_);
-            type_ = ValueType::String;
-            return;
-        }
-        if (isText()) text_.~basic_string();
-        type_ = other.type_;
-        number_ = other.number_;
-    }
 
     // The number widened to double; only for values holding a number.
     double numberAsDouble() const noexcept {
@@ -144,15 +129,8 @@ private:
     }
 
     ValueType type_;
-    union {
-        Number number_;
-        std::string text_;
-    };
+    Number number_;
 };
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 namespace detail {
 Value variantAddSlow(const Value& left, const Value& right);

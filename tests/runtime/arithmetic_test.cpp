@@ -29,7 +29,10 @@ struct RoundCase {
 class ToInt16Table : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(ToInt16Table, RoundsHalfToEvenWithinRange) {
-    const auto& [value, expected] = GetParam();
+    // Plain copies rather than structured bindings, which not every compiler lets a lambda
+    // capture.
+    const double value = GetParam().value;
+    const std::optional<std::int16_t> expected = GetParam().expected;
     if (expected) {
         EXPECT_EQ(frame::toInt16(value), *expected) << value;
     } else {
@@ -112,7 +115,11 @@ double plain(char operation, double left, double right) {
 }
 
 TEST_P(FloatCheckTable, JudgesTheResult) {
-    const auto& [operation, left, right, raised] = GetParam();
+    const FloatCase& row = GetParam();
+    const char operation = row.operation;
+    const double left = row.left;
+    const double right = row.right;
+    const std::optional<Raised> raised = row.raised;
     double result = 0.0;
     const auto got = raisedBy([&] { result = apply(operation, left, right); });
     EXPECT_EQ(got, raised) << left << ' ' << operation << ' ' << right;
