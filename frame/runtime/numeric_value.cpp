@@ -138,17 +138,23 @@ double normalisedValue(const Prefix& prefix) noexcept {
 }  // namespace
 
 double numericValue(std::string_view text) noexcept {
-    const Prefix prefix = scanPrefix(text);
-    if (prefix.digitCount() == 0) return 0.0;
-    // Short, ordinary prefixes go to from_chars as they stand; from_chars reads "1." and
-    // ".5" as our grammar does once the sign is taken off.
-    const bool shortExponent = prefix.expBegin == nullptr || prefix.expEnd - prefix.expBegin <= 4;
-    if (shortExponent && prefix.digitCount() <= 100) {
-        double value = 0.0;
-        const auto [ptr, ec] = std::from_chars(prefix.intBegin, prefix.end, value);
-        if (ec == std::errc{} && ptr == prefix.end) return withSign(prefix.negative, value);
-    }
-    return normalisedValue(prefix);
+    // Ordinary texts go to from_chars straight after the blanks and the sign: from its first
+    // character on, from_chars' grammar is ours once its words ("inf", "nan") are kept out, and
+    // those start with a letter. It also stops where our prefix ends. Long texts and results
+    // out of range take the general path, which bounds the work and decides the range itself.
+    constexpr std::ptrdiff_t ordinaryLength = 100;
+    const char* p = text.data();
+    const char* last = p + text.size();
+    while (p != last && (*p == ' ' || *p == '\t')) ++p;
+    bool negative = false;
+    if (p != last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    const bool startsNumber =
+        p != last && (isDigit(*p) || (*p == '.' && p + 1 != last && isDigit(p[1])));
+    if (!startsNumber) return 0.0;
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(p, last, value);
+    if (ec == std::errc{} && end - p <= ordinaryLength) return withSign(negative, value);
+    return normalisedValue(scanPrefix(text));
 }
 
 }  // namespace frame
