@@ -41,7 +41,8 @@ void summationOnCheckedDoubles(benchmark::State& state) {
         const double x = inputX;
         double suma = 0.0;
         for (double i = 1.0; i <= passes;) {
-            const double term = frame::divideChecked(frame::powerChecked(i, frame::addChecked(x, x)), x);
+            const double power = frame::powerChecked(i, frame::addChecked(x, x));
+            const double term = frame::divideChecked(power, x);
             suma = frame::addChecked(suma, term);
             const double next = frame::addChecked(i, 1.0);
             if (next == i) frame::raiseOverflow();

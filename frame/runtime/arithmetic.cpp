@@ -3,8 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "frame/runtime/float_check.hpp"
-
 namespace frame {
 
 std::int16_t toInt16(double value) {

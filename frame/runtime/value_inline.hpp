@@ -1,8 +1,8 @@
 #pragma once
 // The tagged value's class and its inline fast paths. A number lives in a union beside the
-// tag, a text on the heap behind a pointer in the same union, so copying or destroying a value
-// that holds a number is a tag test and a few bytes. The arithmetic on two numbers where a double
-// is involved is inline; everything else goes to value.cpp.
+// tag, a text on the heap behind a pointer in the same union, so copying or destroying a
+// value that holds a number is a tag test and a few bytes. The arithmetic on two numbers where
+// a double is involved is inline; everything else goes to value.cpp.
 
 #include <cstddef>
 #include <cstdint>

@@ -136,8 +136,10 @@ TEST_P(FloatCheckTable, JudgesTheResult) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, FloatCheckTable,
     testing::Values(
-        FloatCase{'+', 1.5, 2.25, std::nullopt}, FloatCase{'+', maxDouble, maxDouble, floatOverflow},
-        FloatCase{'+', -maxDouble, -maxDouble, floatOverflow}, FloatCase{'+', inf, 1.0, std::nullopt},
+        FloatCase{'+', 1.5, 2.25, std::nullopt},
+        FloatCase{'+', maxDouble, maxDouble, floatOverflow},
+        FloatCase{'+', -maxDouble, -maxDouble, floatOverflow},
+        FloatCase{'+', inf, 1.0, std::nullopt},
         FloatCase{'+', inf, inf, std::nullopt}, FloatCase{'+', inf, -inf, floatInvalid},
         FloatCase{'+', nan, 1.0, std::nullopt}, FloatCase{'+', 1e308, -1e308, std::nullopt},
         FloatCase{'/', 1.0, 4.0, std::nullopt}, FloatCase{'/', 1.0, 0.0, divisionByZero},

@@ -89,7 +89,8 @@ TEST(CountingLoop, AZeroStepIsAnOverflowNotAnEndlessLoop) {
     Value counter;
     int passes = 0;
     EXPECT_EQ(runtime_test::raisedBy([&] {
-                  frame::countingLoop(counter, Value(1.0), Value(2.0), Value(0.0), [&] { ++passes; });
+                  frame::countingLoop(counter, Value(1.0), Value(2.0), Value(0.0),
+                                      [&] { ++passes; });
               }),
               runtime_test::overflowError);
     EXPECT_EQ(passes, 1);
@@ -105,6 +106,22 @@ TEST(CountingLoop, IntegerCounterOverflowStopsTheLoop) {
               runtime_test::overflowError);
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(counter, Value(std::int16_t{32767}));
+}
+
+TEST(CountingLoop, TheBodyMayMoveTheCounter) {
+    // Each row stores a new counter in the first pass: a double, then a 16-bit integer. The
+    // loop goes on from the stored value, in its type.
+    for (const Value& stored : {Value(3.0), Value(std::int16_t{3})}) {
+        Value counter;
+        std::vector<double> passes;
+        frame::countingLoop(counter, Value(1.0), Value(5.0), one, [&] {
+            passes.push_back(frame::variantToDouble(counter));
+            if (passes.size() == 1) counter = stored;
+        });
+        EXPECT_EQ(passes, (std::vector<double>{1, 4, 5}));
+        EXPECT_EQ(counter.type(), stored.type());
+        EXPECT_EQ(frame::variantToDouble(counter), 6.0);
+    }
 }
 
 TEST(CountingLoop, ErrorsInTheBodyStopTheLoop) {

@@ -92,7 +92,9 @@ TEST(RoundTrip, SinglesAtTheBoundaries) {
 
 TEST(RoundTrip, RandomSingleBitPatterns) {
     std::mt19937 random(42);
-    for (int i = 0; i < 500000; ++i) expectSingleRoundTrip(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    for (int i = 0; i < 500000; ++i) {
+        expectSingleRoundTrip(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+    }
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{Value(""), Value(""), Value("")}));
 
 TEST(VariantAdd, ChecksEachType) {
-    EXPECT_EQ(raisedBy([] { frame::variantAdd(Value(std::int16_t{32767}), Value(std::int16_t{1})); }),
+    EXPECT_EQ(raisedBy([] {
+                  frame::variantAdd(Value(std::int16_t{32767}), Value(std::int16_t{1}));
+              }),
               overflowError);
     EXPECT_EQ(raisedBy([] { frame::variantAdd(Value(std::int16_t{-32768}), empty); }),
               std::nullopt);
