@@ -3,6 +3,7 @@
 // counter and the step are numbers: a text given as start or step counts with its numeric
 // value, since joining texts would not count.
 
+#include <cmath>
 #include <utility>
 
 #include "frame/runtime/errors.hpp"
@@ -21,6 +22,41 @@ inline Value countingOperand(const Value& value) {
 inline void requireProgress(double before, double after) {
     if (after == before) [[unlikely]]
         raiseOverflow();
+}
+
+// Counting with a positive step, written as if from start up to last (a loop that counts
+// down is mirrored first, which is exact). From the magnitude stallMagnitude(step) on, the
+// doubles lie at least twice the step apart, so adding the step rounds back to the counter
+// and the loop stops advancing. A loop that starts below that magnitude and ends above it
+// would count for years before it got there: it is refused before its first pass. One that
+// starts there stops advancing within a pass or two, and the checks of every pass say so.
+inline double stallMagnitude(double step) {
+    int exponent = 0;
+    const double mantissa = std::frexp(step, &exponent);  // step = mantissa * 2^exponent
+    const double powerOfTwoAbove = mantissa == 0.5 ? step : std::ldexp(1.0, exponent);
+    return std::ldexp(powerOfTwoAbove, 53);
+}
+
+inline bool countsForYears(double start, double last, double step) {
+    if (!(step > 0.0)) return false;
+    const double stall = stallMagnitude(step);
+    return start < stall && last >= stall;
+}
+
+// Below 2^52 steps in magnitude the doubles lie less than a step apart, so every addition
+// moves the counter and none can overflow: the loop needs no check per pass.
+inline bool countingIsSafe(double start, double last, double step) {
+    const double bound = std::ldexp(step, 52);
+    return std::fabs(start) < bound && std::fabs(last) < bound;
+}
+
+// The general loop, on any counter, with the checks of every addition.
+template <class Within, class Step, class Body>
+void countOn(const Within& within, const Step& step, Body& body, const Value& counter) {
+    while (within(variantToDouble(counter))) {
+        body();
+        step();
+    }
 }
 
 }  // namespace detail
@@ -46,26 +82,27 @@ template <class Body>
     };
 
     counter = detail::countingOperand(start);
-    if (by.isNumber()) {
-        // A double counter plus any number is a double sum: the summation's loop, run on the
-        // held double in place for as long as the counter holds a double.
-        while (counter.type_ == ValueType::Double && within(counter.number_.real)) {
-            body();
-            if (counter.type_ != ValueType::Double) [[unlikely]] {
-                stepAnyType();  // The body stored another type in the counter.
-                break;
-            }
-            const double current = counter.number_.real;
-            const double next = detail::checkedSum(current, byAsDouble);
-            detail::requireProgress(current, next);
-            counter.number_.real = next;
+    if (by.isNumber() && std::isfinite(byAsDouble) && counter.type_ == ValueType::Double &&
+        within(counter.number_.real)) {
+        const double step = std::fabs(byAsDouble);
+        double current = counter.number_.real;
+        if (detail::countsForYears(sign * current, signedLast, step)) raiseOverflow();
+        if (detail::countingIsSafe(sign * current, signedLast, step)) {
+            // The summation's loop: on the held double, with nothing left to check.
+            do {
+                body();
+                if (counter.type_ != ValueType::Double || counter.number_.real != current)
+                    [[unlikely]] {
+                    stepAnyType();  // The body stored a new counter: count on from it.
+                    return detail::countOn(within, stepAnyType, body, counter);
+                }
+                current += byAsDouble;
+                counter.number_.real = current;
+            } while (within(current));
+            return;
         }
-        if (counter.type_ == ValueType::Double && !within(counter.number_.real)) return;
     }
-    while (within(variantToDouble(counter))) {
-        body();
-        stepAnyType();
-    }
+    detail::countOn(within, stepAnyType, body, counter);
 }
 
 }  // namespace frame

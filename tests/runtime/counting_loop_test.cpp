@@ -85,6 +85,42 @@ TEST(CountingLoop, ACounterThatStopsAdvancingIsAnOverflow) {
     EXPECT_EQ(passes, std::vector<double>{9007199254740992.0});
 }
 
+TEST(CountingLoop, ARangeThatWouldCountForYearsBeforeItStopsAdvancingIsRefusedAtOnce) {
+    // A loop from below 2^53 to beyond it would reach the counter that no longer advances
+    // only after 2^53 passes.
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        Value start, end, step;
+    } refused[] = {
+        {Value(1.0), Value(1e300), one},
+        {Value(1.0), Value(inf), one},
+        {Value(1.0), Value(9007199254740992.0), one},
+        {Value(0.0), Value(-1e300), Value(std::int16_t{-1})},
+        {Value(1.0), Value(1e18), Value(10.0)},
+    };
+    for (const auto& loop : refused) {
+        std::vector<double> passes;
+        Value counter;
+        const auto raised = runtime_test::raisedBy([&] {
+            frame::countingLoop(counter, loop.start, loop.end, loop.step,
+                                [&] { passes.push_back(frame::variantToDouble(counter)); });
+        });
+        EXPECT_EQ(raised, runtime_test::overflowError) << frame::variantToDouble(loop.end);
+        EXPECT_TRUE(passes.empty()) << frame::variantToDouble(loop.end);
+    }
+}
+
+TEST(CountingLoop, LargeCountersThatStillAdvanceAreNotRefused) {
+    const double p52 = 4503599627370496.0, p53 = 9007199254740992.0;
+    EXPECT_EQ(run(Value(p52), Value(p52 + 3), one).passes,
+              (std::vector<double>{p52, p52 + 1, p52 + 2, p52 + 3}));
+    EXPECT_EQ(run(Value(p53 - 2), Value(p53 - 1), one).passes, (std::vector<double>{p53 - 2, p53 - 1}));
+    EXPECT_EQ(run(Value(-p53), Value(-p53 + 2), one).passes,
+              (std::vector<double>{-p53, -p53 + 1, -p53 + 2}));
+    EXPECT_EQ(run(Value(p53), Value(p53 + 4), Value(2.0)).passes,
+              (std::vector<double>{p53, p53 + 2, p53 + 4}));
+}
+
 TEST(CountingLoop, AZeroStepIsAnOverflowNotAnEndlessLoop) {
     Value counter;
     int passes = 0;
