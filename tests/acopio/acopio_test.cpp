@@ -206,16 +206,8 @@ TEST(Acopio, OpensWithTheResultNeverShownAndTheFocusInTheBox) {
 
 TEST(Acopio, TabMovesBetweenTheBoxAndTheButton) {
     FormDriver driver(acopio::project);
-    for (auto name : {"Bsuma", "EBvalor", "Bsuma"}) {
-        QTest::keyClick(driver.focused(), Qt::Key_Tab);
-        ASSERT_NE(driver.focused(), nullptr);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
-    for (auto name : {"EBvalor", "Bsuma"}) {
-        QTest::keyClick(driver.focused(), Qt::Key_Backtab);
-        ASSERT_NE(driver.focused(), nullptr);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 3), (std::vector<std::string>{"Bsuma", "EBvalor", "Bsuma"}));
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 2), (std::vector<std::string>{"EBvalor", "Bsuma"}));
 }
 
 TEST(Acopio, EveryControlHasItsOwnLargeFontAndTheWindowTheDefault) {

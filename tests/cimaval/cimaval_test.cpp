@@ -121,20 +121,12 @@ TEST(Cimaval, ASecondPressWritesTheSameTextAndAChangedBoxCountsAtTheNext) {
 TEST(Cimaval, FocusStartsInTheFirstBoxAndTabFollowsTheTabPositions) {
     FormDriver driver(cimaval::project);
     ASSERT_EQ(driver.focused(), &driver.control("EBvalor1"));
-    const std::vector<std::string> forward{"EBvalor2", "EBvalor3", "EBvalor4",
-                                           "EBmayor",  "Command1", "EBvalor1"};
-    for (const auto& name : forward) {
-        QTest::keyClick(driver.focused(), Qt::Key_Tab);
-        ASSERT_NE(driver.focused(), nullptr);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
-    const std::vector<std::string> backward{"Command1", "EBmayor", "EBvalor4",
-                                            "EBvalor3", "EBvalor2", "EBvalor1"};
-    for (const auto& name : backward) {
-        QTest::keyClick(driver.focused(), Qt::Key_Backtab);
-        ASSERT_NE(driver.focused(), nullptr);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 6),
+              (std::vector<std::string>{"EBvalor2", "EBvalor3", "EBvalor4", "EBmayor", "Command1",
+                                        "EBvalor1"}));
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 6),
+              (std::vector<std::string>{"Command1", "EBmayor", "EBvalor4", "EBvalor3", "EBvalor2",
+                                        "EBvalor1"}));
 }
 
 TEST(Cimaval, BoxesAreNamedAfterTheLabelsBesideThem) {

@@ -1,5 +1,6 @@
 // cincoval through its real window: five values typed into EBvalor, one press each.
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "cincoval/form1.hpp"
@@ -76,6 +77,16 @@ TEST(Cincoval, OpensWithThePromptAndTheFocusInTheBox) {
     EXPECT_EQ(driver.focused(), &driver.control("EBvalor"));
     for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"}) EXPECT_FALSE(driver.visible(name));
     EXPECT_TRUE(driver.visible("LValor"));
+}
+
+TEST(Cincoval, TabMovesBetweenTheBoxAndTheButtonAndEnterPressesNothing) {
+    FormDriver driver(cincoval::project);
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 2), (std::vector<std::string>{"Bsumador", "EBvalor"}));
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 1), std::vector<std::string>{"Bsumador"});
+    driver.type("EBvalor", "5");
+    QTest::keyClick(&driver.control("EBvalor"), Qt::Key_Return);
+    EXPECT_EQ(driver.form().cantidad, 0);
+    EXPECT_EQ(driver.caption("LValor"), "valor 1:");
 }
 
 TEST(Cincoval, PressingWithoutRetypingCountsTheSameTextAgain) {

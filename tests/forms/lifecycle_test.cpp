@@ -45,15 +45,10 @@ TEST(Lifecycle, FocusOpensInTheFirstFocusableControlNotInTheLabel) {
 
 TEST(Lifecycle, TabFollowsTheTabPositionsBothWays) {
     FormDriver driver(forms_test::withLoad);
-    const std::vector<std::string> forward{"Bcuenta", "Bfalla", "EBdato", "Bcuenta"};
-    for (const auto& name : forward) {
-        QTest::keyClick(driver.focused(), Qt::Key_Tab);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
-    for (const auto& name : {"EBdato", "Bfalla", "Bcuenta"}) {
-        QTest::keyClick(driver.focused(), Qt::Key_Backtab);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 4),
+              (std::vector<std::string>{"Bcuenta", "Bfalla", "EBdato", "Bcuenta"}));
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 3),
+              (std::vector<std::string>{"EBdato", "Bfalla", "Bcuenta"}));
 }
 
 TEST(Lifecycle, TypingAfterOpeningLandsInTheFirstBox) {

@@ -205,18 +205,10 @@ TEST(Sumatoria, EveryPressStartsAnewFromTheTexts) {
 TEST(Sumatoria, FocusStartsInEBaAndTabFollowsTheTabPositions) {
     Driver driver(sumatoria::project);
     ASSERT_EQ(driver.focused(), &driver.control("EBa"));
-    const std::array<const char*, 5> forward{"EBb", "EBx", "EBsuma", "Csuma", "EBa"};
-    for (const char* name : forward) {
-        QTest::keyClick(driver.focused(), Qt::Key_Tab);
-        ASSERT_NE(driver.focused(), nullptr);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
-    const std::array<const char*, 5> backward{"Csuma", "EBsuma", "EBx", "EBb", "EBa"};
-    for (const char* name : backward) {
-        QTest::keyClick(driver.focused(), Qt::Key_Backtab);
-        ASSERT_NE(driver.focused(), nullptr);
-        EXPECT_EQ(driver.focused()->objectName().toStdString(), name);
-    }
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 5),
+              (std::vector<std::string>{"EBb", "EBx", "EBsuma", "Csuma", "EBa"}));
+    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 5),
+              (std::vector<std::string>{"Csuma", "EBsuma", "EBx", "EBb", "EBa"}));
 }
 
 TEST(Sumatoria, EnterInABoxPressesNoButton) {

@@ -54,6 +54,15 @@ QString FormDriverBase::caption(std::string_view name) const {
     throw std::logic_error("control without a caption: " + std::string(name));
 }
 
+std::vector<std::string> FormDriverBase::focusWalk(Qt::Key key, int presses) const {
+    std::vector<std::string> names;
+    for (int press = 0; press < presses; ++press) {
+        if (focused()) QTest::keyClick(focused(), key);
+        names.push_back(focused() ? focused()->objectName().toStdString() : std::string());
+    }
+    return names;
+}
+
 QString FormDriverBase::text(std::string_view box) const { return control<QLineEdit>(box).text(); }
 
 }  // namespace frame::testing

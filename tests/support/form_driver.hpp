@@ -42,6 +42,9 @@ public:
     bool visible(std::string_view name) const { return control(name).isVisible(); }
     bool enabled(std::string_view name) const { return control(name).isEnabled(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
+    // Presses a key (Tab or Backtab) that many times on the focused control and gives the
+    // name of the control holding the focus after each press ("" where none holds it).
+    std::vector<std::string> focusWalk(Qt::Key key, int presses) const;
 
     const std::vector<ReportedError>& errors() const { return *errors_; }
 
