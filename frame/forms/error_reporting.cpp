@@ -41,7 +41,9 @@ void dispatch(std::string_view program, const std::function<void()>& handler) {
     } catch (const RuntimeError& error) {
         report({name, error.what(), error});
     } catch (const std::exception& error) {
-        report({name, std::string("Error interno: ") + error.what(), std::nullopt});
+        std::string message = "Error interno: ";
+        message += error.what();
+        report({name, message, std::nullopt});
     }
 }
 

@@ -2,6 +2,7 @@
 // the keyboard, errors stopping a handler without losing the window.
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +28,15 @@ TEST(Lifecycle, WithoutLoadTheWindowShowsExactlyItsDescription) {
         EXPECT_TRUE(driver.enabled(name)) << name;
     }
     EXPECT_TRUE(driver.form().trace.empty());
+}
+
+TEST(Lifecycle, TheWindowShowsTheProgramsIconAtBothSizes) {
+    FormDriver driver(forms_test::withLoad);
+    const QIcon icon = driver.window().windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
 }
 
 TEST(Lifecycle, LoadRunsOnceBeforeTheWindowIsShown) {
