@@ -11,12 +11,6 @@ function(frame_add_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
+  # The version record, the icon and the installation (frame/resources).
   frame_attach_resources(${name})
 endfunction()
-
-# Hook for the executable's version record, icon and installation; filled in by
-# frame/resources.
-if(NOT COMMAND frame_attach_resources)
-  function(frame_attach_resources name)
-  endfunction()
-endif()
