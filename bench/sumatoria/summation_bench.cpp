@@ -1,5 +1,5 @@
 // The handler's summation over 10^7 passes, on the runtime's tagged values, against a plain
-// C++ loop of the same double arithmetic in the same run. Before timing, the two sums are
+// C++ loop of the same double arithmetic in the same run, and the plain loop with the checks. Before timing, the two sums are
 // compared bit for bit; at the end the variant loop's passes per second are given as a share
 // of the plain loop's.
 
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "frame/runtime/arithmetic.hpp"
 #include "sumatoria/summation.hpp"
 
 namespace {
@@ -32,6 +33,18 @@ double plainSummation(double a, double b, double x) {
     return suma;
 }
 
+// The plain loop with the check of every result the handler makes (twice x, the power, the
+// quotient, the sum); the counter needs none, as the counting loop proves the range first.
+// Its distance from the plain loop is what those checks themselves cost.
+double checkedSummation(double a, double b, double x) {
+    double suma = 0.0;
+    for (double i = a; i <= b; i += 1.0) {
+        const double power = frame::powerChecked(i, frame::addChecked(x, x));
+        suma = frame::addChecked(suma, frame::divideChecked(power, x));
+    }
+    return suma;
+}
+
 double variantSummation(double a, double b, double x) {
     return sumatoria::summation(frame::Value(a), frame::Value(b), x);
 }
@@ -43,9 +56,11 @@ void run(benchmark::State& state) {
 }
 
 void summationOnValues(benchmark::State& state) { run<variantSummation>(state); }
+void summationOnCheckedDoubles(benchmark::State& state) { run<checkedSummation>(state); }
 void summationOnPlainDoubles(benchmark::State& state) { run<plainSummation>(state); }
 
 BENCHMARK(summationOnValues)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(summationOnCheckedDoubles)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(summationOnPlainDoubles)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Keeps the median passes per second of each benchmark, to give their ratio at the end.
