@@ -5,7 +5,11 @@
 namespace frame {
 namespace {
 
-std::string quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string quoted(std::string_view name) {
+    std::string text = "'";
+    text.append(name).append("'");
+    return text;
+}
 
 bool hasCaption(ControlKind kind) {
     return kind == ControlKind::CommandButton || kind == ControlKind::Label;
