@@ -1,16 +1,19 @@
-# frame_add_program(NAME): the program in the folder NAME, from its own sources.
+# frame_add_program(NAME SOURCES... COMMENT TEXT): the program in the folder NAME.
 #
-# Everything but main.cpp becomes the library NAME_form (the window description, variables and
-# handlers), which the tests link; main.cpp alone makes the executable NAME.
+# SOURCES (the window description, variables and handlers) become the library NAME_form, which
+# the tests link; the folder's main.cpp alone makes the executable NAME. COMMENT is the Spanish
+# comment of the program's desktop entry: what it does, in a few words.
 function(frame_add_program name)
-  file(GLOB form_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(REMOVE_ITEM form_sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-  add_library(${name}_form STATIC ${form_sources})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "SOURCES")
+  if(NOT arg_SOURCES OR arg_COMMENT STREQUAL "" OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "frame_add_program(${name} SOURCES ... COMMENT \"...\")")
+  endif()
+  add_library(${name}_form STATIC ${arg_SOURCES})
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name}_form PUBLIC frame_forms)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
-  # The version record, the icon and the installation (frame/resources).
-  frame_attach_resources(${name})
+  # The version record, the icon, the desktop entry and the installation (frame/resources).
+  frame_attach_resources(${name} "${arg_COMMENT}")
 endfunction()
