@@ -10,10 +10,14 @@ using frame::ControlKind;
 using frame::sansSerif24;
 
 constexpr frame::ControlDescription controls[] = {
-    {"Bsuma", ControlKind::CommandButton, "Suma", 2280, 1800, 3135, 735, 2, sansSerif24},
-    {"EBvalor", ControlKind::TextBox, "", 4080, 360, 2295, 855, 1, sansSerif24},
-    {"Lresultado", ControlKind::Label, "Label2", 1440, 2880, 4575, 735, 3, sansSerif24},
-    {"Label1", ControlKind::Label, "Entre un valor", 480, 480, 3375, 615, 0, sansSerif24},
+    {.name = "Bsuma", .kind = ControlKind::CommandButton, .caption = "Suma",
+     .left = 2280, .top = 1800, .width = 3135, .height = 735, .tabIndex = 2, .font = sansSerif24},
+    {.name = "EBvalor", .kind = ControlKind::TextBox,
+     .left = 4080, .top = 360, .width = 2295, .height = 855, .tabIndex = 1, .font = sansSerif24},
+    {.name = "Lresultado", .kind = ControlKind::Label, .caption = "Label2",
+     .left = 1440, .top = 2880, .width = 4575, .height = 735, .tabIndex = 3, .font = sansSerif24},
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "Entre un valor",
+     .left = 480, .top = 480, .width = 3375, .height = 615, .tabIndex = 0, .font = sansSerif24},
 };
 
 const frame::EventBinding<Form1> bindings[] = {
@@ -25,14 +29,8 @@ const frame::EventBinding<Form1> bindings[] = {
 
 const frame::ProjectDescription<Form1> project{
     .name = "acopio",
-    .helpFile = "",
-    .threads = 1,
-    .startUpObject = "Form1",
-    .window = {.name = "Form1",
-               .caption = "Suma todos los valores entrados antes de un 0",
-               .left = 60, .top = 450, .width = 6900, .height = 4530,
-               .startUpPosition = 3,
-               .font = frame::noFontStored,
+    .window = {.caption = "Suma todos los valores entrados antes de un 0",
+               .width = 6900, .height = 4530,
                .controls = controls},
     .bindings = bindings,
 };

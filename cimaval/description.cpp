@@ -7,20 +7,30 @@ namespace cimaval {
 namespace {
 
 using frame::ControlKind;
-using frame::noFontStored;
 
 constexpr frame::ControlDescription controls[] = {
-    {"Command1", ControlKind::CommandButton, "Consigue Mayor", 3840, 2760, 3855, 615, 10, noFontStored},
-    {"EBmayor", ControlKind::TextBox, "", 6360, 600, 1215, 555, 9, noFontStored},
-    {"EBvalor4", ControlKind::TextBox, "", 2160, 2760, 1215, 555, 7, noFontStored},
-    {"EBvalor3", ControlKind::TextBox, "", 2160, 2040, 1215, 555, 5, noFontStored},
-    {"EBvalor2", ControlKind::TextBox, "", 2160, 1320, 1215, 555, 3, noFontStored},
-    {"EBvalor1", ControlKind::TextBox, "", 2160, 600, 1215, 555, 1, noFontStored},
-    {"Label5", ControlKind::Label, "Mayor", 4680, 600, 1455, 495, 8, noFontStored},
-    {"Label4", ControlKind::Label, "Valor4", 480, 2760, 1455, 495, 6, noFontStored},
-    {"Label3", ControlKind::Label, "Valor3", 480, 2040, 1455, 495, 4, noFontStored},
-    {"Label2", ControlKind::Label, "Valor2", 480, 1320, 1455, 495, 2, noFontStored},
-    {"Label1", ControlKind::Label, "Valor1", 480, 600, 1455, 495, 0, noFontStored},
+    {.name = "Command1", .kind = ControlKind::CommandButton, .caption = "Consigue Mayor",
+     .left = 3840, .top = 2760, .width = 3855, .height = 615, .tabIndex = 10},
+    {.name = "EBmayor", .kind = ControlKind::TextBox,
+     .left = 6360, .top = 600, .width = 1215, .height = 555, .tabIndex = 9},
+    {.name = "EBvalor4", .kind = ControlKind::TextBox,
+     .left = 2160, .top = 2760, .width = 1215, .height = 555, .tabIndex = 7},
+    {.name = "EBvalor3", .kind = ControlKind::TextBox,
+     .left = 2160, .top = 2040, .width = 1215, .height = 555, .tabIndex = 5},
+    {.name = "EBvalor2", .kind = ControlKind::TextBox,
+     .left = 2160, .top = 1320, .width = 1215, .height = 555, .tabIndex = 3},
+    {.name = "EBvalor1", .kind = ControlKind::TextBox,
+     .left = 2160, .top = 600, .width = 1215, .height = 555, .tabIndex = 1},
+    {.name = "Label5", .kind = ControlKind::Label, .caption = "Mayor",
+     .left = 4680, .top = 600, .width = 1455, .height = 495, .tabIndex = 8},
+    {.name = "Label4", .kind = ControlKind::Label, .caption = "Valor4",
+     .left = 480, .top = 2760, .width = 1455, .height = 495, .tabIndex = 6},
+    {.name = "Label3", .kind = ControlKind::Label, .caption = "Valor3",
+     .left = 480, .top = 2040, .width = 1455, .height = 495, .tabIndex = 4},
+    {.name = "Label2", .kind = ControlKind::Label, .caption = "Valor2",
+     .left = 480, .top = 1320, .width = 1455, .height = 495, .tabIndex = 2},
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "Valor1",
+     .left = 480, .top = 600, .width = 1455, .height = 495, .tabIndex = 0},
 };
 
 const frame::EventBinding<Form1> bindings[] = {
@@ -31,13 +41,8 @@ const frame::EventBinding<Form1> bindings[] = {
 
 const frame::ProjectDescription<Form1> project{
     .name = "cimaval",
-    .helpFile = "",
-    .threads = 1,
-    .startUpObject = "Form1",
-    .window = {.name = "Form1",
-               .caption = "Conseguir el mayor de cuatro valores",
-               .left = 60, .top = 450, .width = 10605, .height = 8040,
-               .startUpPosition = 3,
+    .window = {.caption = "Conseguir el mayor de cuatro valores",
+               .width = 10605, .height = 8040,
                .font = frame::sansSerif24,
                .controls = controls},
     .bindings = bindings,

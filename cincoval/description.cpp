@@ -9,12 +9,18 @@ using frame::ControlKind;
 using frame::sansSerif24;
 
 constexpr frame::ControlDescription controls[] = {
-    {"Bsumador", ControlKind::CommandButton, "Suma Valor 1", 600, 1320, 3615, 735, 2, sansSerif24},
-    {"EBvalor", ControlKind::TextBox, "", 2640, 480, 1695, 555, 1, sansSerif24},
-    {"LmayoresQue100", ControlKind::Label, "Label1", 600, 3720, 5415, 615, 5, sansSerif24},
-    {"Lpromedio", ControlKind::Label, "Label1", 600, 3000, 5415, 615, 4, sansSerif24},
-    {"LsumaTotal", ControlKind::Label, "Label1", 600, 2280, 3615, 615, 3, sansSerif24},
-    {"LValor", ControlKind::Label, "valor 1:", 600, 480, 1935, 495, 0, sansSerif24},
+    {.name = "Bsumador", .kind = ControlKind::CommandButton, .caption = "Suma Valor 1",
+     .left = 600, .top = 1320, .width = 3615, .height = 735, .tabIndex = 2, .font = sansSerif24},
+    {.name = "EBvalor", .kind = ControlKind::TextBox,
+     .left = 2640, .top = 480, .width = 1695, .height = 555, .tabIndex = 1, .font = sansSerif24},
+    {.name = "LmayoresQue100", .kind = ControlKind::Label, .caption = "Label1",
+     .left = 600, .top = 3720, .width = 5415, .height = 615, .tabIndex = 5, .font = sansSerif24},
+    {.name = "Lpromedio", .kind = ControlKind::Label, .caption = "Label1",
+     .left = 600, .top = 3000, .width = 5415, .height = 615, .tabIndex = 4, .font = sansSerif24},
+    {.name = "LsumaTotal", .kind = ControlKind::Label, .caption = "Label1",
+     .left = 600, .top = 2280, .width = 3615, .height = 615, .tabIndex = 3, .font = sansSerif24},
+    {.name = "LValor", .kind = ControlKind::Label, .caption = "valor 1:",
+     .left = 600, .top = 480, .width = 1935, .height = 495, .tabIndex = 0, .font = sansSerif24},
 };
 
 const frame::EventBinding<Form1> bindings[] = {
@@ -26,14 +32,8 @@ const frame::EventBinding<Form1> bindings[] = {
 
 const frame::ProjectDescription<Form1> project{
     .name = "cincoval",
-    .helpFile = "",
-    .threads = 1,
-    .startUpObject = "Form1",
-    .window = {.name = "Form1",
-               .caption = "Calcula Suma, Promedio y Mayores que 100",
-               .left = 60, .top = 450, .width = 6390, .height = 4965,
-               .startUpPosition = 3,
-               .font = frame::noFontStored,
+    .window = {.caption = "Calcula Suma, Promedio y Mayores que 100",
+               .width = 6390, .height = 4965,
                .controls = controls},
     .bindings = bindings,
 };

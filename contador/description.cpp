@@ -9,11 +9,10 @@ using frame::ControlKind;
 
 constexpr frame::ControlDescription controls[] = {
     {.name = "Bcorre", .kind = ControlKind::CommandButton, .caption = "Genera Valores",
-     .left = 4200, .top = 5640, .width = 1455, .height = 495, .tabIndex = 1,
-     .font = frame::noFontStored},
-    {.name = "PicResultados", .kind = ControlKind::PictureBox, .caption = "",
+     .left = 4200, .top = 5640, .width = 1455, .height = 495, .tabIndex = 1},
+    {.name = "PicResultados", .kind = ControlKind::PictureBox,
      .left = 120, .top = 360, .width = 9855, .height = 4935, .tabIndex = 0,
-     .font = frame::noFontStored, .autoRedraw = true, .autoSize = true},
+     .autoRedraw = true, .autoSize = true},
 };
 
 const frame::EventBinding<Form1> bindings[] = {
@@ -24,14 +23,8 @@ const frame::EventBinding<Form1> bindings[] = {
 
 const frame::ProjectDescription<Form1> project{
     .name = "contador",
-    .helpFile = "",
-    .threads = 1,
-    .startUpObject = "Form1",
-    .window = {.name = "Form1",
-               .caption = "Form1",
-               .left = 60, .top = 450, .width = 10500, .height = 7065,
-               .startUpPosition = 3,
-               .font = frame::noFontStored,
+    .window = {.caption = "Form1",
+               .width = 10500, .height = 7065,
                .controls = controls},
     .bindings = bindings,
 };

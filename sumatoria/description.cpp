@@ -9,15 +9,24 @@ using frame::ControlKind;
 using frame::sansSerif24;
 
 constexpr frame::ControlDescription controls[] = {
-    {"Csuma", ControlKind::CommandButton, "Calcula Sumatoria", 2640, 1440, 6015, 675, 8, sansSerif24},
-    {"EBsuma", ControlKind::TextBox, "", 5520, 360, 3135, 495, 7, sansSerif24},
-    {"EBx", ControlKind::TextBox, "", 1200, 1560, 855, 495, 5, sansSerif24},
-    {"EBb", ControlKind::TextBox, "", 1200, 960, 855, 495, 3, sansSerif24},
-    {"EBa", ControlKind::TextBox, "", 1200, 360, 855, 495, 2, sansSerif24},
-    {"Label4", ControlKind::Label, "Sumatoria = ", 2640, 360, 2655, 615, 6, sansSerif24},
-    {"Label3", ControlKind::Label, "x", 600, 1560, 375, 615, 4, sansSerif24},
-    {"Label2", ControlKind::Label, "b", 600, 960, 375, 615, 1, sansSerif24},
-    {"Label1", ControlKind::Label, "a", 600, 360, 375, 615, 0, sansSerif24},
+    {.name = "Csuma", .kind = ControlKind::CommandButton, .caption = "Calcula Sumatoria",
+     .left = 2640, .top = 1440, .width = 6015, .height = 675, .tabIndex = 8, .font = sansSerif24},
+    {.name = "EBsuma", .kind = ControlKind::TextBox,
+     .left = 5520, .top = 360, .width = 3135, .height = 495, .tabIndex = 7, .font = sansSerif24},
+    {.name = "EBx", .kind = ControlKind::TextBox,
+     .left = 1200, .top = 1560, .width = 855, .height = 495, .tabIndex = 5, .font = sansSerif24},
+    {.name = "EBb", .kind = ControlKind::TextBox,
+     .left = 1200, .top = 960, .width = 855, .height = 495, .tabIndex = 3, .font = sansSerif24},
+    {.name = "EBa", .kind = ControlKind::TextBox,
+     .left = 1200, .top = 360, .width = 855, .height = 495, .tabIndex = 2, .font = sansSerif24},
+    {.name = "Label4", .kind = ControlKind::Label, .caption = "Sumatoria = ",
+     .left = 2640, .top = 360, .width = 2655, .height = 615, .tabIndex = 6, .font = sansSerif24},
+    {.name = "Label3", .kind = ControlKind::Label, .caption = "x",
+     .left = 600, .top = 1560, .width = 375, .height = 615, .tabIndex = 4, .font = sansSerif24},
+    {.name = "Label2", .kind = ControlKind::Label, .caption = "b",
+     .left = 600, .top = 960, .width = 375, .height = 615, .tabIndex = 1, .font = sansSerif24},
+    {.name = "Label1", .kind = ControlKind::Label, .caption = "a",
+     .left = 600, .top = 360, .width = 375, .height = 615, .tabIndex = 0, .font = sansSerif24},
 };
 
 const frame::EventBinding<Form1> bindings[] = {
@@ -28,14 +37,8 @@ const frame::EventBinding<Form1> bindings[] = {
 
 const frame::ProjectDescription<Form1> project{
     .name = "sumatoria",
-    .helpFile = "",
-    .threads = 1,
-    .startUpObject = "Form1",
-    .window = {.name = "Form1",
-               .caption = "Form1",
-               .left = 60, .top = 450, .width = 9960, .height = 5250,
-               .startUpPosition = 3,
-               .font = frame::noFontStored,
+    .window = {.caption = "Form1",
+               .width = 9960, .height = 5250,
                .controls = controls},
     .bindings = bindings,
 };

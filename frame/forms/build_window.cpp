@@ -41,7 +41,7 @@ QWidget* createControl(const ControlDescription& control, QWidget* window) {
         return label;
     }
     case ControlKind::PictureBox:
-        return new PictureBoxWidget(window, control.autoRedraw, control.autoSize);
+        return new PictureBoxWidget(window);
     }
     return nullptr;
 }

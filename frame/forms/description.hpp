@@ -15,6 +15,9 @@ enum class Event { Load, Click };
 
 // A stored font; points == 0 means that no font is stored and the owner's font applies.
 struct FontDescription {
+    // The stored face. Every stored font is "Sans Serif", which the platform shows in its
+    // sans-serif family (fonts.hpp), so only the size is read; the name keeps the font as
+    // it is described.
     std::string_view name;
     int points = 0;
     constexpr bool stored() const { return points > 0; }
@@ -26,20 +29,30 @@ inline constexpr FontDescription sansSerif24{"Sans Serif", 24};
 struct ControlDescription {
     std::string_view name;
     ControlKind kind;
-    std::string_view caption;  // buttons and labels; empty for the other kinds
+    std::string_view caption = "";  // buttons and labels; empty for the other kinds
     int left, top, width, height;
     int tabIndex;
     FontDescription font = noFontStored;
-    bool autoRedraw = false;  // picture boxes only
-    bool autoSize = false;    // picture boxes only
+    // Picture boxes only, and stored for the description's sake: every picture box keeps its
+    // drawing whatever autoRedraw says, since a printout that vanishes when the window is
+    // covered serves no one; autoSize fits a box to its picture, and these boxes hold none,
+    // so they keep their described size.
+    bool autoRedraw = false;
+    bool autoSize = false;
 };
 
+// The defaults are what every program's window has; a description states the rest.
 struct WindowDescription {
-    std::string_view name;     // "Form1" in every program
+    std::string_view name = "Form1";
     std::string_view caption;  // the title bar
-    int left, top, width, height;  // the client area; left and top have no effect
-    int startUpPosition;       // 3: where the window system puts a new window
-    FontDescription font;
+    // The client area's stored position. It has no effect, since startUpPosition places the
+    // window; it is kept so that the description holds the whole stored client area.
+    int left = 60, top = 450;
+    int width, height;  // the client area, without frame and title bar
+    // 3: where the window system puts a new window, which is what the frame leaves it to do
+    // (it never moves a window); kept, unread, as the stored property that says so.
+    int startUpPosition = 3;
+    FontDescription font = noFontStored;
     std::span<const ControlDescription> controls;
 };
 
@@ -54,12 +67,15 @@ struct EventBinding {
     void (*handler)(Window&);
 };
 
+// The defaults are what every program's project has; a description states the rest.
 template <class Window>
 struct ProjectDescription {
     std::string_view name;  // also the executable's name
-    std::string_view helpFile;  // none: empty
-    int threads;                // the programs are single-threaded: 1
-    std::string_view startUpObject;  // the window "Form1"; there is no start-up routine
+    // No program has a help file; kept, unread, so that the project says so.
+    std::string_view helpFile = "";
+    int threads = 1;  // the programs are single-threaded (checked before a program runs)
+    // The window "Form1"; there is no start-up routine (checked before a program runs).
+    std::string_view startUpObject = "Form1";
     WindowDescription window;
     std::span<const EventBinding<Window>> bindings;
 };

@@ -8,12 +8,7 @@
 
 namespace frame {
 
-PictureBoxWidget::PictureBoxWidget(QWidget* parent, bool /*autoRedraw*/, bool /*autoSize*/)
-    : QWidget(parent) {
-    // Every box of the programs has AutoRedraw True; the box keeps its drawing in any case,
-    // since a printout that vanishes when the window is covered serves no one. AutoSize fits
-    // a box to its picture; these boxes hold none, so they keep the size their description
-    // gives.
+PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -19,7 +19,7 @@ class PictureBoxWidget : public QWidget, public PrintTarget {
     Q_OBJECT
 
 public:
-    PictureBoxWidget(QWidget* parent, bool autoRedraw, bool autoSize);
+    explicit PictureBoxWidget(QWidget* parent);
 
     // Draws text at the print position in the box's font and moves the position behind it.
     void printText(std::string_view text) override;
