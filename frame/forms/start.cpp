@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 #include "frame/forms/build_window.hpp"
+#include "frame/forms/command_line.hpp"
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 #include "frame/forms/window_icon.hpp"
+#include "frame/resources/identity.hpp"
 
 namespace frame {
 namespace {
@@ -43,7 +47,13 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
 
 int runProgram(std::string_view programName, int& argc, char** argv,
                const std::function<void()>& openWindow, const std::function<void()>& closeWindow) {
+    if (const std::optional<int> answered = readCommandLine(programName, argc, argv)) return *answered;
+    // The desktop entry's name doubles as the Wayland app id, by which the compositor finds
+    // the entry's icon and name for the window.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId(programName)));
+    std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
+    guard.reset();
     QApplication::setApplicationName(QString::fromUtf8(programName.data(),
                                                        static_cast<qsizetype>(programName.size())));
     QApplication::setQuitOnLastWindowClosed(true);
