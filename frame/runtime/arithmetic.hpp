@@ -4,11 +4,16 @@
 // processor's status flags): a finite operation giving an infinity is an overflow, a NaN from
 // non-NaN operands is invalid, finite nonzero / 0 is a division by zero, 0 / 0 is invalid.
 // An operation on an infinity that gives an infinity raises nothing.
+//
+// The floating-point operations are inline and the only call on any of their paths is the
+// raise, which does not return: so a checked operation leaves nothing behind that the
+// optimizer has to assume could touch memory, and the summation's values stay in registers.
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 
-#include "errors.hpp"
-#include "float_check.hpp"
+#include "frame/runtime/errors.hpp"
 
 namespace frame {
 
@@ -23,16 +28,74 @@ double checkedDouble(double value);
 std::int16_t addChecked(std::int16_t left, std::int16_t right);
 std::int32_t addChecked(std::int32_t left, std::int32_t right);
 
-// Double operations with the floating-point check of the result. Inline, because the
-// summation's loop doubles x on every pass.
-inline double addChecked(double left, double right) { return detail::checkedSum(left, right); }
-inline double divideChecked(double left, double right) {
-    return detail::checkedQuotient(left, right);
+namespace detail {
+
+// True for an infinity or a NaN: the exponent bits all set. Tested on the bits, which takes
+// the processor fewer instructions than std::isfinite's compare against the largest double;
+// the summation's passes are short enough for that to show.
+inline bool notFinite(double value) {
+    return (std::bit_cast<std::uint64_t>(value) << 1) >= 0xFFE0'0000'0000'0000u;
 }
+inline bool notFinite(float value) {
+    return (std::bit_cast<std::uint32_t>(value) << 1) >= 0xFF00'0000u;
+}
+
+// The general rule for a result that is not finite: an infinity from finite operands is an
+// overflow, a NaN from operands that are not NaN is invalid; anything else raises nothing.
+inline FloatCause generalCause(double left, double right, double result) {
+    if (std::isnan(result)) {
+        return std::isnan(left) || std::isnan(right) ? FloatCause::None : FloatCause::Invalid;
+    }
+    return std::isfinite(left) && std::isfinite(right) ? FloatCause::Overflow : FloatCause::None;
+}
+
+inline FloatCause quotientCause(double dividend, double divisor, double quotient) {
+    if (divisor == 0.0 && std::isfinite(dividend)) {
+        return dividend == 0.0 ? FloatCause::Invalid : FloatCause::DivisionByZero;
+    }
+    return generalCause(dividend, divisor, quotient);
+}
+
+inline FloatCause powerCause(double base, double exponent, double power) {
+    if (base == 0.0 && exponent < 0.0) return FloatCause::DivisionByZero;
+    return generalCause(base, exponent, power);
+}
+
+inline void raiseIf(FloatCause cause) {
+    if (cause != FloatCause::None) raiseFloatingPoint(cause);
+}
+
+}  // namespace detail
+
+// Addition in double or in single precision, with the floating-point check of the result.
+inline double addChecked(double left, double right) {
+    const double sum = left + right;
+    if (detail::notFinite(sum)) [[unlikely]]
+        detail::raiseIf(detail::generalCause(left, right, sum));
+    return sum;
+}
+
+inline float addChecked(float left, float right) {
+    const float sum = left + right;
+    if (detail::notFinite(sum)) [[unlikely]]
+        detail::raiseIf(detail::generalCause(left, right, sum));
+    return sum;
+}
+
+inline double divideChecked(double dividend, double divisor) {
+    const double quotient = dividend / divisor;
+    if (detail::notFinite(quotient)) [[unlikely]]
+        detail::raiseIf(detail::quotientCause(dividend, divisor, quotient));
+    return quotient;
+}
+
 // Power in double precision: 0 to a negative power is a division by zero, a negative base with
 // an exponent that is not whole is invalid, a result beyond the double range an overflow.
 inline double powerChecked(double base, double exponent) {
-    return detail::checkedPower(base, exponent);
+    const double power = std::pow(base, exponent);
+    if (detail::notFinite(power)) [[unlikely]]
+        detail::raiseIf(detail::powerCause(base, exponent, power));
+    return power;
 }
 
 // Rounds a double to the nearest single (IEEE 754, to nearest); beyond the single range it is

@@ -1,4 +1,4 @@
-// Stored print lists: decoding with every malformed form refused, encoding, and printing.
+// Stored print lists: decoding with every malformed form refused, and printing.
 
 #include "frame/runtime/print_list.hpp"
 
@@ -69,28 +69,6 @@ std::vector<PrintItem> decodePrintList(std::span<const std::uint16_t> stored) {
     items.reserve(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) items.push_back(decodeItem(codes[i], i));
     return items;
-}
-
-std::vector<std::uint16_t> encodePrintList(std::span<const PrintItem> items) {
-    if (items.empty()) refuse("a list needs at least one item");
-    if (items.size() > 0x7FFF) refuse("more items than a 16-bit count holds");
-    std::vector<std::uint16_t> stored{static_cast<std::uint16_t>(items.size())};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const auto type = static_cast<unsigned>(items[i].type);
-        if (!isKnownType(type)) {
-            refuse("item " + std::to_string(i + 1) + " has the unknown type code " +
-                   std::to_string(type));
-        }
-        std::uint16_t code = static_cast<std::uint16_t>(type);
-        switch (items[i].after) {
-        case PrintSeparator::Semicolon: code |= semicolonFlag; break;
-        case PrintSeparator::EndOfLine: code |= endOfLineFlag; break;
-        case PrintSeparator::None: break;
-        default: refuse("item " + std::to_string(i + 1) + " has an unknown separator");
-        }
-        stored.push_back(code);
-    }
-    return stored;
 }
 
 void printList(PrintTarget& target, std::span<const std::uint16_t> stored,

@@ -31,7 +31,6 @@ public:
 };
 
 std::vector<PrintItem> decodePrintList(std::span<const std::uint16_t> stored);
-std::vector<std::uint16_t> encodePrintList(std::span<const PrintItem> items);
 
 class PrintTarget {
 public:

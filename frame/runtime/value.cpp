@@ -1,12 +1,12 @@
 // The tagged value's slow paths: texts, the empty value, and additions of integers and
-// singles. The double paths are inline in value_inline.hpp.
+// singles. The double paths are inline in value.hpp.
 
 #include <algorithm>
 #include <new>
 #include <utility>
 #include <stdexcept>
 
-#include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/number_text.hpp"
 #include "frame/runtime/value.hpp"
 
 namespace frame {
@@ -44,9 +44,9 @@ Value addNumbers(const Value& left, const Value& right) {
     case 1:
         return Value(addChecked(asLongOperand(left), asLongOperand(right)));
     case 2:
-        return Value(detail::checkedSum(asSingleOperand(left), asSingleOperand(right)));
+        return Value(addChecked(asSingleOperand(left), asSingleOperand(right)));
     default:
-        return Value(detail::checkedSum(variantToDouble(left), variantToDouble(right)));
+        return Value(addChecked(variantToDouble(left), variantToDouble(right)));
     }
 }
 

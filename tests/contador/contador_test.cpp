@@ -194,8 +194,6 @@ TEST_P(PrintLists, DecodeToTheirOneItem) {
     const StoredList& list = GetParam();
     const std::vector<frame::PrintItem> items = frame::decodePrintList(list.stored);
     EXPECT_EQ(items, (std::vector<frame::PrintItem>{{list.type, list.after}}));
-    EXPECT_EQ(frame::encodePrintList(items),
-              std::vector<std::uint16_t>(list.stored.begin(), list.stored.end()));
 }
 
 namespace lists = contador::printLists;

@@ -29,10 +29,9 @@ struct StoredCase {
 
 class StoredListTable : public testing::TestWithParam<StoredCase> {};
 
-TEST_P(StoredListTable, DecodesAndEncodesBack) {
+TEST_P(StoredListTable, Decodes) {
     const auto& [stored, items] = GetParam();
     EXPECT_EQ(frame::decodePrintList(stored), items);
-    EXPECT_EQ(frame::encodePrintList(items), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,12 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{{1, 0x00C3}, "both"},
                     MalformedCase{{1, 0x0143}, "bits set"},
                     MalformedCase{{1, 0x8003}, "bits set"}));
-
-TEST(EncodePrintList, RefusesWhatCannotBeStored) {
-    EXPECT_THROW(frame::encodePrintList({}), PrintListError);
-    const std::vector<PrintItem> unknown{{static_cast<ValueType>(6), PrintSeparator::None}};
-    EXPECT_THROW(frame::encodePrintList(unknown), PrintListError);
-}
 
 TEST(PrintList, PrintsTheCountingPrintoutLists) {
     const std::vector<std::uint16_t> number{1, 0x0043}, lineBreak{1, 0x0080},

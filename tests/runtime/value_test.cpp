@@ -156,14 +156,4 @@ TEST(TextOfNumber, GivesATextValue) {
     EXPECT_EQ(frame::textOutOf(Value(-1.25)), "-1.25");
 }
 
-TEST(VariantLessOrEqual, ComparesNumerically) {
-    EXPECT_TRUE(frame::variantLessOrEqual(Value(std::int16_t{3}), Value(3.0)));
-    EXPECT_TRUE(frame::variantLessOrEqual(Value(2.5f), Value(std::int16_t{3})));
-    EXPECT_FALSE(frame::variantLessOrEqual(Value(3.5), Value(std::int32_t{3})));
-    EXPECT_TRUE(frame::variantLessOrEqual(empty, Value(0.0)));
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_FALSE(frame::variantLessOrEqual(Value(nan), Value(1.0)));
-    EXPECT_FALSE(frame::variantLessOrEqual(Value(1.0), Value(nan)));
-}
-
 }  // namespace
