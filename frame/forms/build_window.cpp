@@ -10,13 +10,10 @@
 
 #include "frame/forms/fonts.hpp"
 #include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/to_qstring.hpp"
 
 namespace frame {
 namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* createControl(const ControlDescription& control, QWidget* window) {
     switch (control.kind) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/forms/to_qstring.hpp"
 #include "frame/resources/identity.hpp"
 
 namespace frame {
@@ -102,8 +103,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 std::optional<int> readCommandLine(std::string_view programName, int argc, char** argv) {
-    const QString program =
-        QString::fromUtf8(programName.data(), static_cast<qsizetype>(programName.size()));
+    const QString program = toQString(programName);
     QCommandLineParser parser;
     // "-platform" is one option, as Qt itself reads it, not the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -138,8 +138,7 @@ std::optional<int> readCommandLine(std::string_view programName, int argc, char*
     }
     if (parser.isSet(version)) {
         const std::string_view number = productVersion();
-        say(stdout, QStringLiteral("%1 %2\n").arg(program, QString::fromUtf8(number.data(),
-                                                                          static_cast<qsizetype>(number.size()))));
+        say(stdout, QStringLiteral("%1 %2\n").arg(program, toQString(number)));
         return 0;
     }
     // Only the platform that Qt picks by itself needs a display named in the environment; a
@@ -154,8 +153,7 @@ std::optional<int> readCommandLine(std::string_view programName, int argc, char*
 
 DisplayFailureGuard::DisplayFailureGuard(std::string_view programName)
     : previous_(nullptr) {
-    guardedProgram =
-        QString::fromUtf8(programName.data(), static_cast<qsizetype>(programName.size()));
+    guardedProgram = toQString(programName);
     heldMessages.clear();
     previous_ = qInstallMessageHandler(&holdMessage);
 }

@@ -7,34 +7,9 @@
 #include "frame/forms/form.hpp"
 #include "frame/forms/form_widgets.hpp"
 #include "frame/forms/picture_box_widget.hpp"
-#include "frame/runtime/errors.hpp"
+#include "frame/forms/to_qstring.hpp"
 
 namespace frame {
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
-QWidget& FormWidgets::find(std::string_view name, ControlKind kind,
-                           std::string_view property) const {
-    for (const ControlEntry& entry : controls) {
-        if (entry.name == name && entry.kind == kind && entry.widget) return *entry.widget;
-    }
-    raiseControlCall(name, property);
-}
-
-QWidget& FormWidgets::find(std::string_view name, std::string_view property) const {
-    for (const ControlEntry& entry : controls) {
-        if (entry.name == name && entry.widget) return *entry.widget;
-    }
-    raiseControlCall(name, property);
-}
-
-Form::Form() : widgets_(std::make_unique<FormWidgets>()) {}
-Form::~Form() = default;
 
 void ControlHandle::setEnabled(bool enabled) const {
     form_->widgets().find(name_, "Enabled").setEnabled(enabled);

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "frame/forms/to_qstring.hpp"
+
 namespace frame {
 
 PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
@@ -30,7 +32,7 @@ void PictureBoxWidget::ensureImage() {
 }
 
 void PictureBoxWidget::printText(std::string_view text) {
-    const QString item = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString item = toQString(text);
     printed_ += item;
     ensureImage();
     const QFontMetricsF metrics(font());

@@ -10,6 +10,7 @@
 #include "frame/forms/command_line.hpp"
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/to_qstring.hpp"
 #include "frame/forms/window_icon.hpp"
 #include "frame/resources/identity.hpp"
 
@@ -54,8 +55,7 @@ int runProgram(std::string_view programName, int& argc, char** argv,
     std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
     guard.reset();
-    QApplication::setApplicationName(QString::fromUtf8(programName.data(),
-                                                       static_cast<qsizetype>(programName.size())));
+    QApplication::setApplicationName(toQString(programName));
     QApplication::setQuitOnLastWindowClosed(true);
     openWindow();
     const int status = QApplication::exec();
