@@ -1,7 +1,5 @@
 #include "frame/runtime/errors.hpp"
 
-#include <utility>
-
 namespace frame {
 
 namespace {
@@ -41,26 +39,20 @@ std::string controlCallText(std::string_view control, std::string_view property)
 
 }  // namespace
 
-RuntimeError::RuntimeError(ErrorKind kind, FloatCause cause, std::string control,
-                           std::string property, const std::string& message)
-    : std::runtime_error(message),
-      kind_(kind),
-      cause_(cause),
-      control_(std::move(control)),
-      property_(std::move(property)) {}
+RuntimeError::RuntimeError(ErrorKind kind, FloatCause cause, const std::string& message)
+    : std::runtime_error(message), kind_(kind), cause_(cause) {}
 
 RuntimeError RuntimeError::overflow() {
-    return RuntimeError(ErrorKind::Overflow, FloatCause::None, {}, {},
-                        std::string(overflowText));
+    return RuntimeError(ErrorKind::Overflow, FloatCause::None, std::string(overflowText));
 }
 
 RuntimeError RuntimeError::floatingPoint(FloatCause cause) {
-    return RuntimeError(ErrorKind::FloatingPoint, cause, {}, {}, floatText(cause));
+    return RuntimeError(ErrorKind::FloatingPoint, cause, floatText(cause));
 }
 
 RuntimeError RuntimeError::controlCall(std::string_view control, std::string_view property) {
-    return RuntimeError(ErrorKind::ControlCall, FloatCause::None, std::string(control),
-                        std::string(property), controlCallText(control, property));
+    return RuntimeError(ErrorKind::ControlCall, FloatCause::None,
+                        controlCallText(control, property));
 }
 
 [[gnu::cold]] void raiseOverflow() { throw RuntimeError::overflow(); }

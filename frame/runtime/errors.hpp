@@ -13,6 +13,7 @@ enum class ErrorKind { Overflow, FloatingPoint, ControlCall };
 // Why a floating-point result was refused.
 enum class FloatCause { None, Overflow, Invalid, DivisionByZero };
 
+// One of the three errors; what() is its Spanish message, the one the user is shown.
 class RuntimeError : public std::runtime_error {
 public:
     static RuntimeError overflow();
@@ -22,18 +23,11 @@ public:
 
     ErrorKind kind() const noexcept { return kind_; }
     FloatCause cause() const noexcept { return cause_; }
-    const std::string& control() const noexcept { return control_; }
-    const std::string& property() const noexcept { return property_; }
-    // The Spanish message shown to the user; the same text as what().
-    std::string message() const { return what(); }
 
 private:
-    RuntimeError(ErrorKind kind, FloatCause cause, std::string control, std::string property,
-                 const std::string& message);
+    RuntimeError(ErrorKind kind, FloatCause cause, const std::string& message);
     ErrorKind kind_;
     FloatCause cause_;
-    std::string control_;
-    std::string property_;
 };
 
 // Out-of-line raisers, kept cold so that the checked fast paths stay small.

@@ -53,9 +53,9 @@ TEST(Controls, AnUnknownNameOrAWrongKindIsAFailedControlCall) {
         const auto& error = driver.errors()[0].error;
         ASSERT_TRUE(error.has_value()) << call.what;
         EXPECT_EQ(error->kind(), frame::ErrorKind::ControlCall) << call.what;
-        EXPECT_EQ(error->control(), call.control) << call.what;
-        EXPECT_EQ(error->property(), call.property) << call.what;
-        EXPECT_NE(driver.errors()[0].message.find(call.control), std::string::npos) << call.what;
+        EXPECT_EQ(driver.errors()[0].message,
+                  frame::RuntimeError::controlCall(call.control, call.property).what())
+            << call.what;
         EXPECT_EQ(driver.form().trace.back(), "before") << call.what;
     }
 }

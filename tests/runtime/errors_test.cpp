@@ -13,7 +13,6 @@ TEST(RuntimeError, OverflowSpeaksSpanish) {
     EXPECT_EQ(error.kind(), ErrorKind::Overflow);
     EXPECT_EQ(error.cause(), FloatCause::None);
     EXPECT_STREQ(error.what(), "Desbordamiento: el resultado no cabe en la variable.");
-    EXPECT_EQ(error.message(), error.what());
 }
 
 TEST(RuntimeError, FloatingPointNamesItsCause) {
@@ -38,8 +37,6 @@ TEST(RuntimeError, FloatingPointNamesItsCause) {
 TEST(RuntimeError, ControlCallNamesControlAndProperty) {
     const RuntimeError error = RuntimeError::controlCall("EBvalor", "Caption");
     EXPECT_EQ(error.kind(), ErrorKind::ControlCall);
-    EXPECT_EQ(error.control(), "EBvalor");
-    EXPECT_EQ(error.property(), "Caption");
     EXPECT_STREQ(error.what(),
                  "Error al usar un control: «EBvalor» no tiene la propiedad «Caption».");
 }
@@ -56,8 +53,8 @@ TEST(RuntimeError, RaisersThrowTheMatchingError) {
         frame::raiseControlCall("Bsuma", "Text");
         FAIL() << "raiseControlCall returned";
     } catch (const RuntimeError& error) {
-        EXPECT_EQ(error.control(), "Bsuma");
-        EXPECT_EQ(error.property(), "Text");
+        EXPECT_EQ(error.kind(), ErrorKind::ControlCall);
+        EXPECT_STREQ(error.what(), "Error al usar un control: «Bsuma» no tiene la propiedad «Text».");
     }
 }
 
