@@ -9,10 +9,10 @@
 // raise, which does not return: so a checked operation leaves nothing behind that the
 // optimizer has to assume could touch memory, and the summation's values stay in registers.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "frame/runtime/bit_pattern.hpp"
 #include "frame/runtime/errors.hpp"
 
 namespace frame {
@@ -34,10 +34,10 @@ namespace detail {
 // the processor fewer instructions than std::isfinite's compare against the largest double;
 // the summation's passes are short enough for that to show.
 inline bool notFinite(double value) {
-    return (std::bit_cast<std::uint64_t>(value) << 1) >= 0xFFE0'0000'0000'0000u;
+    return (bitsOf(value) << 1) >= 0xFFE0'0000'0000'0000u;
 }
 inline bool notFinite(float value) {
-    return (std::bit_cast<std::uint32_t>(value) << 1) >= 0xFF00'0000u;
+    return (bitsOf(value) << 1) >= 0xFF00'0000u;
 }
 
 // The general rule for a result that is not finite: an infinity from finite operands is an

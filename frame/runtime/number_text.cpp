@@ -1,13 +1,15 @@
-// Text of a number. Singles and doubles take std::to_chars' shortest round-trip digits, laid
-// out by our rules: integral values below 1E+15 with all their digits, magnitudes from 1E-05
-// to 1E+15 in plain notation, the rest in scientific notation as "1.5E+39".
+// Text of a number. Singles and doubles take their shortest round-trip digits from Dragonbox
+// (a significand and a power of ten), and the text is laid out here by our rules: integral
+// values below 1E+15 with all their digits, magnitudes from 1E-05 to 1E+15 in plain notation,
+// the rest in scientific notation as "1.5E+39".
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+
+#include <dragonbox/dragonbox.h>
 
 #include "frame/runtime/arithmetic.hpp"
 #include "frame/runtime/number_text.hpp"
@@ -25,97 +27,161 @@ std::string integerText(Integer value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-// Plain notation for to_chars' scientific form "-d.ddde-XX" with an exponent from -5 to 14.
-std::string plainOf(const char* begin, const char* end) {
-    std::string digits;
-    const char* p = begin;
-    for (; *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') digits += *p;
-    }
-    int exponent = 0;
-    for (const char* q = p + 2; q != end; ++q) exponent = exponent * 10 + (*q - '0');
-    if (p[1] == '-') exponent = -exponent;
-    std::string text = *begin == '-' ? "-" : "";
-    if (exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        return text + digits;
-    }
-    const auto whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= whole) return text + digits + std::string(whole - digits.size(), '0');
-    return text + digits.substr(0, whole) + '.' + digits.substr(whole);
+// A magnitude as significand times ten to the exponent, the significand without trailing
+// zeros.
+struct Decimal {
+    std::uint64_t significand;
+    int exponent;
+};
+
+template <class Float>
+Decimal shortestOf(Float magnitude) noexcept {
+    const auto decimal = jkj::dragonbox::to_decimal(magnitude, jkj::dragonbox::policy::sign::ignore);
+    return {decimal.significand, decimal.exponent};
 }
 
-// The double that numeric value of text gives for to_chars' output, plain or scientific. Up
-// to fifteen significant digits are an exact integer in a double, and so is a power of ten
-// up to 10^22: one multiplication or division of the two is then correctly rounded, which is
-// all from_chars would do for them. Other texts ask from_chars.
-double readBack(const char* begin, const char* end) {
+// Lays out the digits of a decimal, with the sign, in plain or in scientific notation. The
+// buffer holds the longest of either: 17 digits, a sign, "0." and four zeros, or "E-324".
+class Layout {
+public:
+    Layout(bool negative, Decimal decimal, bool plain) {
+        char digits[20];
+        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, decimal.significand).ptr;
+        const auto count = static_cast<int>(digitsEnd - digits);
+        // The value is d.ddd times ten to this.
+        const int scientificExponent = decimal.exponent + count - 1;
+        if (negative) *end_++ = '-';
+        if (plain) {
+            writePlain(digits, count, scientificExponent);
+        } else {
+            writeScientific(digits, count, scientificExponent);
+        }
+    }
+
+    std::string_view text() const noexcept {
+        return std::string_view(buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data()));
+    }
+
+private:
+    void put(const char* from, int count) noexcept {
+        for (int i = 0; i < count; ++i) *end_++ = from[i];
+    }
+    void putZeros(int count) noexcept {
+        for (int i = 0; i < count; ++i) *end_++ = '0';
+    }
+
+    void writePlain(const char* digits, int count, int exponent) noexcept {
+        if (exponent < 0) {
+            *end_++ = '0';
+            *end_++ = '.';
+            putZeros(-exponent - 1);
+            put(digits, count);
+            return;
+        }
+        const int whole = exponent + 1;
+        if (count <= whole) {
+            put(digits, count);
+            putZeros(whole - count);
+            return;
+        }
+        put(digits, whole);
+        *end_++ = '.';
+        put(digits + whole, count - whole);
+    }
+
+    void writeScientific(const char* digits, int count, int exponent) noexcept {
+        *end_++ = digits[0];
+        if (count > 1) {
+            *end_++ = '.';
+            put(digits + 1, count - 1);
+        }
+        *end_++ = 'E';
+        *end_++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) *end_++ = '0';
+        end_ = std::to_chars(end_, buffer_.data() + buffer_.size(), magnitude).ptr;
+    }
+
+    std::array<char, 32> buffer_;
+    char* end_ = buffer_.data();
+};
+
+// The double that numeric value of text gives for a decimal. Up to fifteen significant digits
+// are an exact integer in a double, and so is a power of ten up to 10^22: one multiplication
+// or division of the two is then correctly rounded, which is all the parser would do for
+// them. Other decimals are written out and read.
+double readBack(Decimal decimal) noexcept {
     static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = begin;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    std::uint64_t digits = 0;
-    int significant = 0;
-    int scale = 0;
-    bool fraction = false;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p == '.') {
-            fraction = true;
-            continue;
+    const auto digits = static_cast<double>(decimal.significand);
+    if (decimal.significand < 1'000'000'000'000'000u) {
+        if (decimal.exponent >= 0 && decimal.exponent <= 22) {
+            return digits * powersOfTen[decimal.exponent];
         }
-        digits = digits * 10 + static_cast<unsigned>(*p - '0');
-        if (digits != 0) ++significant;
-        if (fraction) --scale;
+        if (decimal.exponent < 0 && decimal.exponent >= -22) {
+            return digits / powersOfTen[-decimal.exponent];
+        }
     }
-    if (p != end) {
-        const bool negativeExponent = p[1] == '-';
-        int exponent = 0;
-        for (p += 2; p != end; ++p) exponent = exponent * 10 + (*p - '0');
-        scale += negativeExponent ? -exponent : exponent;
-    }
-    double magnitude = 0.0;
-    if (significant <= 15 && scale >= -22 && scale <= 22) {
-        magnitude = scale >= 0 ? static_cast<double>(digits) * powersOfTen[scale]
-                               : static_cast<double>(digits) / powersOfTen[-scale];
-    } else {
-        std::from_chars(negative ? begin + 1 : begin, end, magnitude);
-    }
-    return negative ? -magnitude : magnitude;
+    return numericValue(Layout(false, decimal, false).text());
 }
 
-bool readsBack(const char* begin, const char* end, float value) {
-    return toSingle(readBack(begin, end)) == value;
+bool readsBack(Decimal decimal, float magnitude) noexcept {
+    return toSingle(readBack(decimal)) == magnitude;
+}
+
+std::uint64_t powerOfTen(int exponent) noexcept {
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i) power *= 10;
+    return power;
+}
+
+int digitCount(std::uint64_t value) noexcept {
+    int count = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
+// The decimal rounded to the given number of significant digits, to nearest with ties to
+// even, without trailing zeros.
+Decimal roundedTo(Decimal decimal, int digits) noexcept {
+    const int drop = digitCount(decimal.significand) - digits;
+    if (drop > 0) {
+        const std::uint64_t divisor = powerOfTen(drop);
+        const std::uint64_t rest = decimal.significand % divisor;
+        decimal.significand /= divisor;
+        decimal.exponent += drop;
+        const std::uint64_t half = divisor / 2;
+        if (rest > half || (rest == half && decimal.significand % 2 != 0)) ++decimal.significand;
+    }
+    while (decimal.significand % 10 == 0) {
+        decimal.significand /= 10;
+        ++decimal.exponent;
+    }
+    return decimal;
 }
 
 // A single's text is read back through a double: its value is rounded to a double first and
 // then to a single. For a few singles (7.038531E-26 is one) the shortest digits lie so close
 // to the midpoint between two singles that the first rounding lands on it and the second goes
-// the other way; those take the fewest further digits that do read back. Nine always do.
-std::string textThatReadsBack(float value, bool plain) {
-    std::array<char, 40> buffer;
-    char* first = buffer.data();
-    char* last = buffer.data() + buffer.size();
-    char* end = std::to_chars(first, last, value, std::chars_format::scientific).ptr;
-    const auto shortest = std::count_if(first, std::find(first, end, 'e'),
-                                        [](char c) { return c >= '0' && c <= '9'; });
-    for (auto precision = shortest; precision <= 8; ++precision) {
-        end = std::to_chars(first, last, value, std::chars_format::scientific,
-                            static_cast<int>(precision)).ptr;
-        if (readsBack(first, end, value)) break;
+// the other way. Those take the fewest further digits that do read back, rounded from the
+// digits that identify the single's value as a double; those digits themselves always do.
+Decimal digitsThatReadBack(float magnitude, Decimal shortest) noexcept {
+    const Decimal exact = shortestOf(static_cast<double>(magnitude));
+    for (int digits = digitCount(shortest.significand) + 1; digits <= 9; ++digits) {
+        const Decimal candidate = roundedTo(exact, digits);
+        if (readsBack(candidate, magnitude)) return candidate;
     }
-    if (plain) return plainOf(first, end);
-    std::replace(first, end, 'e', 'E');
-    return std::string(first, end);
+    return exact;
 }
 
 // Plain notation from 1E-05 up to 1E+15, decided on the value in its own type: the shortest
 // digits of a value lie on the same side of both bounds as the value itself.
 template <class Float>
-bool plainRange(Float value) {
-    const Float magnitude = std::fabs(value);
+bool plainRange(Float magnitude) noexcept {
     return magnitude >= static_cast<Float>(1e-5) && magnitude < static_cast<Float>(1e15);
 }
 
@@ -127,19 +193,13 @@ std::string floatText(Float value) {
     if (std::fabs(wide) < integralLimit && wide == std::trunc(wide)) {
         return integerText(static_cast<std::int64_t>(wide));  // Also turns -0 into "0".
     }
-    // to_chars gives the shortest round-trip digits in either notation; plain notation needs
-    // nothing more, scientific its capital "E".
-    std::array<char, 48> buffer;
-    const bool plain = plainRange(value);
-    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                              plain ? std::chars_format::fixed : std::chars_format::scientific)
-                    .ptr;
+    const Float magnitude = std::fabs(value);
+    Decimal decimal = shortestOf(magnitude);
     if constexpr (std::is_same_v<Float, float>) {
-        if (!readsBack(buffer.data(), end, value)) [[unlikely]]
-            return textThatReadsBack(value, plain);
+        if (!readsBack(decimal, magnitude)) [[unlikely]]
+            decimal = digitsThatReadBack(magnitude, decimal);
     }
-    if (!plain) std::replace(buffer.data(), end, 'e', 'E');
-    return std::string(buffer.data(), end);
+    return std::string(Layout(value < 0, decimal, plainRange(magnitude)).text());
 }
 
 std::string printFormOf(std::string text) {

@@ -1,7 +1,6 @@
 // The text of every finite single and double reads back, through numeric value of text and a
 // store into the same type, as the same value.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/bit_pattern.hpp"
 #include "frame/runtime/number_text.hpp"
 
 namespace {
@@ -22,8 +22,8 @@ void expectDoubleRoundTrip(double value) {
     const std::string text = textOf(value);
     const double back = numericValue(text);
     // Negative zero is written "0" on purpose; it reads back as the equal positive zero.
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(back),
-              std::bit_cast<std::uint64_t>(value == 0.0 ? 0.0 : value))
+    ASSERT_EQ(frame::bitsOf(back),
+              frame::bitsOf(value == 0.0 ? 0.0 : value))
         << "value " << value << " text " << text;
 }
 
@@ -31,8 +31,8 @@ void expectSingleRoundTrip(float value) {
     if (!std::isfinite(value)) return;
     const std::string text = textOf(value);
     const float back = frame::toSingle(numericValue(text));
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(back),
-              std::bit_cast<std::uint32_t>(value == 0.0f ? 0.0f : value))
+    ASSERT_EQ(frame::bitsOf(back),
+              frame::bitsOf(value == 0.0f ? 0.0f : value))
         << "value " << value << " text " << text;
 }
 
@@ -46,7 +46,7 @@ std::vector<double> specialDoubles() {
             values.push_back(above = std::nextafter(above, 1e300));
         }
     }
-    for (std::uint64_t bits = 1; bits < 2000; ++bits) values.push_back(std::bit_cast<double>(bits));
+    for (std::uint64_t bits = 1; bits < 2000; ++bits) values.push_back(frame::doubleOfBits(bits));
     values.push_back(std::numeric_limits<double>::max());
     values.push_back(std::numeric_limits<double>::min());
     return values;
@@ -61,7 +61,7 @@ TEST(RoundTrip, DoublesAtTheBoundaries) {
 
 TEST(RoundTrip, RandomDoubleBitPatterns) {
     std::mt19937_64 random(20261222);
-    for (int i = 0; i < 300000; ++i) expectDoubleRoundTrip(std::bit_cast<double>(random()));
+    for (int i = 0; i < 300000; ++i) expectDoubleRoundTrip(frame::doubleOfBits(random()));
 }
 
 TEST(RoundTrip, RandomDoublesOfOrdinarySize) {
@@ -84,8 +84,8 @@ TEST(RoundTrip, SinglesAtTheBoundaries) {
         }
     }
     for (std::uint32_t bits = 1; bits < 5000; ++bits) {
-        expectSingleRoundTrip(std::bit_cast<float>(bits));
-        expectSingleRoundTrip(-std::bit_cast<float>(bits));
+        expectSingleRoundTrip(frame::singleOfBits(bits));
+        expectSingleRoundTrip(-frame::singleOfBits(bits));
     }
     for (int e = -45; e <= 38; ++e) expectSingleRoundTrip(static_cast<float>(std::pow(10.0, e)));
 }
@@ -93,7 +93,7 @@ TEST(RoundTrip, SinglesAtTheBoundaries) {
 TEST(RoundTrip, RandomSingleBitPatterns) {
     std::mt19937 random(42);
     for (int i = 0; i < 500000; ++i) {
-        expectSingleRoundTrip(std::bit_cast<float>(static_cast<std::uint32_t>(random())));
+        expectSingleRoundTrip(frame::singleOfBits(static_cast<std::uint32_t>(random())));
     }
 }
 

@@ -4,24 +4,23 @@
 // the fewest further digits that do.
 
 #include <algorithm>
-#include <array>
-#include <bit>
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include <dragonbox/dragonbox.h>
 #include <gtest/gtest.h>
 
 #include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/bit_pattern.hpp"
 #include "frame/runtime/number_text.hpp"
 
 namespace {
 
-float singleOf(std::uint32_t bits) { return std::bit_cast<float>(bits); }
+float singleOf(std::uint32_t bits) { return frame::singleOfBits(bits); }
 
 std::uint32_t readBack(float value) {
-    return std::bit_cast<std::uint32_t>(frame::toSingle(frame::numericValue(frame::textOf(value))));
+    return frame::bitsOf(frame::toSingle(frame::numericValue(frame::textOf(value))));
 }
 
 struct Rounded {
@@ -50,11 +49,8 @@ std::size_t digitCount(std::string_view text) {
                                                   [](char c) { return c >= '0' && c <= '9'; }));
 }
 
-std::string shortestOf(float value) {
-    std::array<char, 32> buffer;
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::scientific).ptr;
-    return std::string(buffer.data(), end);
+std::size_t shortestDigitCount(float value) {
+    return std::to_string(jkj::dragonbox::to_decimal(value).significand).size();
 }
 
 // Every single around them reads back too, and those whose shortest digits survive the two
@@ -63,7 +59,7 @@ TEST(DoubleRounding, TheSinglesAroundThemReadBackWithTheirShortestDigits) {
     for (std::uint32_t bits = 0x15ae43fd - (1u << 16); bits <= 0x15ae43fd + (1u << 16); ++bits) {
         ASSERT_EQ(readBack(singleOf(bits)), bits) << "bits " << std::hex << bits;
         if (bits != 0x15ae43fd) {
-            ASSERT_EQ(digitCount(frame::textOf(singleOf(bits))), digitCount(shortestOf(singleOf(bits))))
+            ASSERT_EQ(digitCount(frame::textOf(singleOf(bits))), shortestDigitCount(singleOf(bits)))
                 << "bits " << std::hex << bits;
         }
     }
