@@ -1,0 +1,43 @@
+# The WebAssembly build (emscripten through emcmake): the runtime and its unit tests, run
+# under node. Included by the top-level list right after project() when the toolchain is
+# emscripten's; a frame for the browser builds on the same settings.
+#
+#   emcmake cmake -S . -B build/wasm -G Ninja && cmake --build build/wasm && ctest --test-dir build/wasm
+
+# No Qt for WebAssembly here, and the benchmarks measure the desktop build.
+set(CINCO_GUI OFF)
+set(CINCO_BENCHMARKS OFF)
+
+# C++ exceptions as WebAssembly's own exception handling: the runtime's errors are exceptions
+# that the frame's dispatch catches, and native handling costs nothing on the path that does
+# not throw, where emscripten's JavaScript emulation routes every call that may throw through
+# JavaScript. Compiled and linked alike, so that the prebuilt C++ libraries match.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# emcmake runs the programs under node with a flag that current node refuses; node runs them
+# as they are.
+list(REMOVE_ITEM CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-threads)
+
+# Debian's emscripten finds its JavaScript parser (acorn) in Debian's node module folder,
+# which another node on PATH does not search: every link is run with it in NODE_PATH.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env --modify NODE_PATH=path_list_prepend:/usr/share/nodejs)
+endif()
+
+# What a program run under node needs: the .wasm inside the .js (this emscripten cannot load
+# it by path under current node), the host's files as they are (tests read files the desktop
+# build wrote), and a heap that grows.
+add_library(wasm_node_program INTERFACE)
+target_link_options(wasm_node_program INTERFACE -sSINGLE_FILE=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1)
+
+# GoogleTest from Debian's sources, built with this toolchain; it names its targets as
+# find_package does on the desktop (GTest::gtest_main and the rest). A test linked with it is a
+# node program.
+function(wasm_add_googletest)
+  set(BUILD_GMOCK ON)
+  set(INSTALL_GTEST OFF)
+  set(gtest_disable_pthreads ON)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  target_link_libraries(gtest INTERFACE wasm_node_program)
+endfunction()
