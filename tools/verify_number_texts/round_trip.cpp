@@ -1,10 +1,10 @@
 #include "round_trip.hpp"
 
-#include <bit>
 #include <cmath>
 #include <random>
 
 #include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/bit_pattern.hpp"
 #include "frame/runtime/number_text.hpp"
 
 namespace verify {
@@ -19,7 +19,7 @@ void Counts::add(const Counts& other) {
 namespace {
 
 // Compared as values, so that negative zero, whose text is "0", reads back as the same zero.
-template <class Float, class Bits>
+template <class Float>
 void check(Float value, bool single, Counts& counts) {
     if (std::isnan(value)) {
         ++counts.nans;
@@ -37,8 +37,8 @@ void check(Float value, bool single, Counts& counts) {
     const double read = frame::numericValue(text);
     const Float back = single ? static_cast<Float>(frame::toSingle(read)) : static_cast<Float>(read);
     if (back != value || std::isinf(value)) {
-        counts.mismatches.push_back({std::bit_cast<Bits>(value), single, std::move(text),
-                                     std::bit_cast<Bits>(back)});
+        counts.mismatches.push_back({frame::bitsOf(value), single, std::move(text),
+                                     frame::bitsOf(back)});
     }
 }
 
@@ -47,8 +47,8 @@ void check(Float value, bool single, Counts& counts) {
 Counts checkSingles(std::uint64_t first, std::uint64_t last) {
     Counts counts;
     for (std::uint64_t bits = first; bits < last; ++bits) {
-        const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
-        check<float, std::uint32_t>(value, true, counts);
+        const auto value = frame::singleOfBits(static_cast<std::uint32_t>(bits));
+        check(value, true, counts);
     }
     return counts;
 }
@@ -57,9 +57,9 @@ Counts checkRandomDoubles(std::uint64_t count, std::uint64_t seed) {
     Counts counts;
     std::mt19937_64 random(seed);
     while (counts.checked + counts.infinities < count) {
-        const auto value = std::bit_cast<double>(random());
+        const auto value = frame::doubleOfBits(random());
         if (std::isnan(value)) continue;
-        check<double, std::uint64_t>(value, false, counts);
+        check(value, false, counts);
     }
     return counts;
 }
