@@ -6,31 +6,32 @@
 #include <cmath>
 
 #include "acopio/form1.hpp"
-#include "form_harness.hpp"
+#include "fuzz_input.hpp"
 #include "frame/runtime/arithmetic.hpp"
 #include "frame/runtime/number_text.hpp"
 
 namespace {
 
 using fuzz::require;
+using Window = frame::testing::FormDriver<acopio::Form1>;
 
 bool sameSingle(float left, float right) {
     return left == right && std::signbit(left) == std::signbit(right);
 }
 
-void checkPress(fuzz::OpenWindow<acopio::Form1>& window) {
+void checkPress(Window& window) {
     const float before = window.form().suma;
-    const bool shownBefore = !window.label("Lresultado").isHidden();
-    const QString captionBefore = window.label("Lresultado").text();
-    const double valor = frame::numericValue(window.box("EBvalor").text().toStdString());
-    const QString text = window.box("EBvalor").text();
+    const bool shownBefore = !window.control("Lresultado").isHidden();
+    const QString captionBefore = window.caption("Lresultado");
+    const double valor = frame::numericValue(window.text("EBvalor").toStdString());
+    const QString text = window.text("EBvalor");
 
-    const auto errors = window.press("Bsuma");
+    const auto errors = fuzz::press(window, "Bsuma");
     const float suma = window.form().suma;
     require(errors.size() <= 1, "one press reported more than one error");
     require(!std::isnan(suma), "the total became a NaN");
-    require(window.box("EBvalor").text() == text, "the press changed the box");
-    require(window.button("Bsuma").isEnabled() && window.box("EBvalor").isEnabled(),
+    require(window.text("EBvalor") == text, "the press changed the box");
+    require(window.enabled("Bsuma") && window.enabled("EBvalor"),
             "the press closed the input");
     if (!errors.empty()) {
         fuzz::requireRuntimeError(errors[0], "acopio", {frame::ErrorKind::FloatingPoint});
@@ -41,27 +42,22 @@ void checkPress(fuzz::OpenWindow<acopio::Form1>& window) {
         require(sameSingle(suma, frame::toSingle(double(before) + valor)), "the total is not the rounded sum");
     } else {
         require(sameSingle(suma, before), "a 0 changed the total");
-        require(window.label("Lresultado").text() == QString::fromStdString("Suma = " + frame::textOf(suma)),
+        require(window.caption("Lresultado") == QString::fromStdString("Suma = " + frame::textOf(suma)),
                 "the label does not show the total");
-        require(!window.label("Lresultado").isHidden(), "the total is not shown at a 0");
+        require(!window.control("Lresultado").isHidden(), "the total is not shown at a 0");
         return;
     }
-    require(window.label("Lresultado").text() == captionBefore &&
-                !window.label("Lresultado").isHidden() == shownBefore,
+    require(window.caption("Lresultado") == captionBefore &&
+                !window.control("Lresultado").isHidden() == shownBefore,
             "a value that is not 0 changed the label");
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::initializeApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::OpenWindow<acopio::Form1> window(acopio::project);
+    Window window(acopio::project, frame::testing::Opening::Built);
     for (const fuzz::Round& round : fuzz::splitInput(data, size, 1)) {
-        window.enter("EBvalor", round.texts[0]);
+        fuzz::enter(window, "EBvalor", round.texts[0]);
         for (int press = 0; press < round.presses; ++press) checkPress(window);
     }
     return 0;

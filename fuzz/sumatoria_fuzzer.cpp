@@ -11,23 +11,24 @@
 
 #include <cmath>
 
-#include "form_harness.hpp"
+#include "fuzz_input.hpp"
 #include "frame/runtime/number_text.hpp"
 #include "sumatoria/form1.hpp"
 
 namespace {
 
 using fuzz::require;
+using Window = frame::testing::FormDriver<sumatoria::Form1>;
 
 constexpr double longestRange = 1e4;
 
-void boundTheRange(fuzz::OpenWindow<sumatoria::Form1>& window) {
-    const double a = frame::numericValue(window.box("EBa").text().toStdString());
-    const double b = frame::numericValue(window.box("EBb").text().toStdString());
+void boundTheRange(Window& window) {
+    const double a = frame::numericValue(window.text("EBa").toStdString());
+    const double b = frame::numericValue(window.text("EBb").toStdString());
     if (a + 1 == a || !(b - a > longestRange)) return;
     QString end = QString::fromStdString(frame::textOf(a + longestRange));
-    if (!(frame::numericValue(end.toStdString()) - a <= longestRange)) end = window.box("EBa").text();
-    window.box("EBb").setText(end);
+    if (!(frame::numericValue(end.toStdString()) - a <= longestRange)) end = window.text("EBa");
+    window.control<QLineEdit>("EBb").setText(end);
 }
 
 bool readsBack(const QString& text) {
@@ -41,16 +42,16 @@ struct Outcome {
     bool operator==(const Outcome&) const = default;
 };
 
-Outcome checkPress(fuzz::OpenWindow<sumatoria::Form1>& window) {
-    const QString before = window.box("EBsuma").text();
-    const QString a = window.box("EBa").text();
-    const QString b = window.box("EBb").text();
-    const QString x = window.box("EBx").text();
-    const auto errors = window.press("Csuma");
+Outcome checkPress(Window& window) {
+    const QString before = window.text("EBsuma");
+    const QString a = window.text("EBa");
+    const QString b = window.text("EBb");
+    const QString x = window.text("EBx");
+    const auto errors = fuzz::press(window, "Csuma");
     require(errors.size() <= 1, "one press reported more than one error");
-    require(window.box("EBa").text() == a && window.box("EBb").text() == b && window.box("EBx").text() == x,
+    require(window.text("EBa") == a && window.text("EBb") == b && window.text("EBx") == x,
             "the press changed an input box");
-    const QString shown = window.box("EBsuma").text();
+    const QString shown = window.text("EBsuma");
     if (!errors.empty()) {
         fuzz::requireRuntimeError(errors[0], "sumatoria",
                                   {frame::ErrorKind::FloatingPoint, frame::ErrorKind::Overflow});
@@ -66,18 +67,13 @@ Outcome checkPress(fuzz::OpenWindow<sumatoria::Form1>& window) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::initializeApplication(argc, argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::OpenWindow<sumatoria::Form1> window(sumatoria::project);
+    Window window(sumatoria::project, frame::testing::Opening::Built);
     for (const fuzz::Round& round : fuzz::splitInput(data, size, 4)) {
-        window.enter("EBa", round.texts[0]);
-        window.enter("EBb", round.texts[1]);
-        window.enter("EBx", round.texts[2]);
-        window.enter("EBsuma", round.texts[3]);
+        fuzz::enter(window, "EBa", round.texts[0]);
+        fuzz::enter(window, "EBb", round.texts[1]);
+        fuzz::enter(window, "EBx", round.texts[2]);
+        fuzz::enter(window, "EBsuma", round.texts[3]);
         boundTheRange(window);
         for (int press = 0; press < round.presses; ++press) {
             const Outcome first = checkPress(window);

@@ -13,10 +13,6 @@
 #include "acopio/form1.hpp"
 #include "form_driver.hpp"
 #include "frame/forms/fonts.hpp"
-#include "frame/forms/validate.hpp"
-
-// Texts in failure messages as texts, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -170,12 +166,6 @@ TEST(Acopio, AnInfiniteTotalTakesFurtherEntriesWithoutAnotherError) {
     EXPECT_TRUE(std::isinf(driver.form().suma) && driver.form().suma > 0);
 }
 
-TEST(Acopio, DescriptionIsWellFormed) {
-    EXPECT_EQ(frame::descriptionProblems(acopio::project), std::vector<std::string>{});
-    EXPECT_EQ(acopio::project.window.controls.size(), 4u);
-    EXPECT_EQ(acopio::project.bindings.size(), 2u);
-}
-
 // Records every Show event of the result label, from before the window is built.
 class ShowWatcher : public QObject {
 public:
@@ -202,12 +192,6 @@ TEST(Acopio, OpensWithTheResultNeverShownAndTheFocusInTheBox) {
     EXPECT_EQ(driver.caption("Bsuma"), "Suma");
     EXPECT_EQ(driver.text("EBvalor"), "");
     EXPECT_EQ(driver.focused(), &driver.control("EBvalor"));
-}
-
-TEST(Acopio, TabMovesBetweenTheBoxAndTheButton) {
-    FormDriver driver(acopio::project);
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 3), (std::vector<std::string>{"Bsuma", "EBvalor", "Bsuma"}));
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 2), (std::vector<std::string>{"EBvalor", "Bsuma"}));
 }
 
 TEST(Acopio, EveryControlHasItsOwnLargeFontAndTheWindowTheDefault) {

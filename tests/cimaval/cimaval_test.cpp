@@ -3,16 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QTest>
 #include <array>
 
 #include "cimaval/form1.hpp"
 #include "form_driver.hpp"
-#include "frame/forms/validate.hpp"
-
-// Texts in failure messages as texts, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -73,12 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
         Values{"smallButNotZero", {"1E-40", "-1", "-2", "-3"}, "1E-40"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Cimaval, DescriptionIsWellFormed) {
-    EXPECT_EQ(frame::descriptionProblems(cimaval::project), std::vector<std::string>{});
-    EXPECT_EQ(cimaval::project.window.controls.size(), 11u);
-    EXPECT_EQ(cimaval::project.bindings.size(), 1u);
-}
-
 TEST(Cimaval, OpensWithEmptyBoxesItsCaptionsAndTheWindowFontEverywhere) {
     FormDriver driver(cimaval::project);
     EXPECT_EQ(driver.window().windowTitle(), "Conseguir el mayor de cuatro valores");
@@ -103,41 +91,6 @@ TEST(Cimaval, TextTypedIntoTheResultBoxIsReplacedAtTheNextPress) {
     EXPECT_EQ(driver.text("EBmayor"), "999");
     driver.click("Command1");
     EXPECT_EQ(driver.text("EBmayor"), "16");
-}
-
-TEST(Cimaval, ASecondPressWritesTheSameTextAndAChangedBoxCountsAtTheNext) {
-    FormDriver driver(cimaval::project);
-    typeAll(driver, {"2.5", "-1", "2.5", "0"});
-    driver.click("Command1");
-    EXPECT_EQ(driver.text("EBmayor"), "2.5");
-    driver.click("Command1");
-    EXPECT_EQ(driver.text("EBmayor"), "2.5");
-    driver.type("EBvalor3", "30");
-    driver.click("Command1");
-    EXPECT_EQ(driver.text("EBmayor"), "30");
-    EXPECT_TRUE(driver.errors().empty());
-}
-
-TEST(Cimaval, FocusStartsInTheFirstBoxAndTabFollowsTheTabPositions) {
-    FormDriver driver(cimaval::project);
-    ASSERT_EQ(driver.focused(), &driver.control("EBvalor1"));
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 6),
-              (std::vector<std::string>{"EBvalor2", "EBvalor3", "EBvalor4", "EBmayor", "Command1",
-                                        "EBvalor1"}));
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 6),
-              (std::vector<std::string>{"Command1", "EBmayor", "EBvalor4", "EBvalor3", "EBvalor2",
-                                        "EBvalor1"}));
-}
-
-TEST(Cimaval, BoxesAreNamedAfterTheLabelsBesideThem) {
-    FormDriver driver(cimaval::project);
-    EXPECT_EQ(driver.control("EBvalor1").accessibleName(), "");
-    for (auto [box, name] : {std::pair{"EBvalor1", "Valor1"}, std::pair{"EBvalor4", "Valor4"},
-                             std::pair{"EBmayor", "Mayor"}}) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&driver.control(box));
-        ASSERT_NE(accessible, nullptr) << box;
-        EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
-    }
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 // cincoval through its real window: five values typed into EBvalor, one press each.
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include "cincoval/form1.hpp"
 #include "form_driver.hpp"
-#include "frame/forms/validate.hpp"
 
 namespace {
 
@@ -64,11 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"emptyAndLetters", {"", "abc", "7", "7", "12abc"}, "Suma = 26", "Promedio = 5.2", "Mayores que 100 = 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Cincoval, DescriptionIsWellFormed) {
-    EXPECT_EQ(frame::descriptionProblems(cincoval::project), std::vector<std::string>{});
-    EXPECT_EQ(cincoval::project.window.controls.size(), 6u);
-}
-
 TEST(Cincoval, OpensWithThePromptAndTheFocusInTheBox) {
     FormDriver driver(cincoval::project);
     EXPECT_EQ(driver.window().windowTitle(), "Calcula Suma, Promedio y Mayores que 100");
@@ -79,16 +72,6 @@ TEST(Cincoval, OpensWithThePromptAndTheFocusInTheBox) {
     EXPECT_TRUE(driver.visible("LValor"));
 }
 
-TEST(Cincoval, TabMovesBetweenTheBoxAndTheButtonAndEnterPressesNothing) {
-    FormDriver driver(cincoval::project);
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 2), (std::vector<std::string>{"Bsumador", "EBvalor"}));
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 1), std::vector<std::string>{"Bsumador"});
-    driver.type("EBvalor", "5");
-    QTest::keyClick(&driver.control("EBvalor"), Qt::Key_Return);
-    EXPECT_EQ(driver.form().cantidad, 0);
-    EXPECT_EQ(driver.caption("LValor"), "valor 1:");
-}
-
 TEST(Cincoval, PressingWithoutRetypingCountsTheSameTextAgain) {
     FormDriver driver(cincoval::project);
     driver.type("EBvalor", "120");
@@ -97,30 +80,6 @@ TEST(Cincoval, PressingWithoutRetypingCountsTheSameTextAgain) {
     EXPECT_EQ(driver.caption("LsumaTotal"), "Suma = 600");
     EXPECT_EQ(driver.caption("Lpromedio"), "Promedio = 120");
     EXPECT_EQ(driver.caption("LmayoresQue100"), "Mayores que 100 = 5");
-}
-
-TEST(Cincoval, AnOverflowOfTheSumStopsThePressAndTheNextPressWorks) {
-    FormDriver driver(cincoval::project);
-    driver.type("EBvalor", "20000");
-    driver.click("Bsumador");
-    driver.click("Bsumador");
-
-    ASSERT_EQ(driver.errors().size(), 1u);
-    ASSERT_TRUE(driver.errors()[0].error.has_value());
-    EXPECT_EQ(driver.errors()[0].error->kind(), frame::ErrorKind::Overflow);
-    EXPECT_EQ(driver.errors()[0].program, "cincoval");
-    EXPECT_EQ(driver.errors()[0].message, "Desbordamiento: el resultado no cabe en la variable.");
-    EXPECT_EQ(driver.form().cantidad, 2);
-    EXPECT_EQ(driver.form().suma, 20000);
-    EXPECT_EQ(driver.form().mayoresQue100, 1);
-    EXPECT_EQ(driver.caption("LValor"), "Valor 2: ");
-
-    driver.type("EBvalor", "5");
-    driver.click("Bsumador");
-    EXPECT_EQ(driver.errors().size(), 1u);
-    EXPECT_EQ(driver.form().cantidad, 3);
-    EXPECT_EQ(driver.form().suma, 20005);
-    EXPECT_EQ(driver.caption("LValor"), "Valor 4: ");
 }
 
 }  // namespace

@@ -10,34 +10,17 @@
 #include <QTest>
 
 #include "contador/form1.hpp"
+#include "expected_printout.hpp"
 #include "form_driver.hpp"
 #include "frame/forms/picture_box_widget.hpp"
-#include "frame/forms/validate.hpp"
 #include "frame/runtime/print_list.hpp"
 
 namespace {
 
 using frame::testing::FormDriver;
 using Driver = FormDriver<contador::Form1>;
-
-constexpr int printedLines = 22;  // 20 lines of 20 values, 2000 alone, the sum
-
-// A non-negative number as printed: a blank in the place of the sign, the digits, a blank.
-QString printed(int value) { return QStringLiteral(" %1 ").arg(value); }
-
-// One press's printout, built from the numbers: line k holds 100 k, 100 k + 5, ..., 100 k + 95.
-QStringList expectedPrintout() {
-    QStringList lines;
-    for (int line = 0; line < 20; ++line) {
-        QString text;
-        for (int value = 100 * line; value < 100 * (line + 1); value += 5) text += printed(value);
-        lines << text;
-    }
-    lines << printed(2000);
-    const int sum = 5 * (400 * 401 / 2);  // 5 * (0 + 1 + ... + 400)
-    lines << QStringLiteral("suma = ") + printed(sum);
-    return lines;
-}
+using contador_test::expectedPrintout;
+using contador_test::printedLines;
 
 frame::PictureBoxWidget& box(const Driver& driver) {
     return driver.control<frame::PictureBoxWidget>("PicResultados");
@@ -63,12 +46,6 @@ bool hasInk(const frame::PictureBoxWidget& picture, qreal top, qreal bottom) {
         }
     }
     return false;
-}
-
-TEST(Contador, DescriptionIsWellFormed) {
-    EXPECT_EQ(frame::descriptionProblems(contador::project), std::vector<std::string>{});
-    EXPECT_EQ(contador::project.window.controls.size(), 2u);
-    EXPECT_EQ(contador::project.bindings.size(), 1u);
 }
 
 TEST(Contador, OpensAsDescribedWithAnEmptyBoxAndTheFocusInIt) {
@@ -114,8 +91,7 @@ TEST(Contador, ThePrintoutReachesAccessibilityClientsAsTheBoxDescription) {
     press(driver, 2);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box(driver));
     ASSERT_NE(accessible, nullptr);
-    const QString once = expectedPrintout().join(QLatin1Char('\n')) + QLatin1Char('\n');
-    EXPECT_EQ(accessible->text(QAccessible::Description), once + once);
+    EXPECT_EQ(accessible->text(QAccessible::Description), contador_test::printedText(2));
     EXPECT_EQ(accessible->text(QAccessible::Name), "PicResultados");
     EXPECT_EQ(accessible->role(), QAccessible::Graphic);
 }

@@ -3,9 +3,7 @@
 
 #include <QFontInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "form_driver.hpp"
@@ -134,21 +132,12 @@ TEST(Lifecycle, AFailureOutsideTheRuntimeIsReportedTooNotACrash) {
 
 TEST(Lifecycle, WithoutAReporterTheErrorIsAMessageBoxTitledWithTheProgram) {
     FormDriver driver(forms_test::withLoad);
-    frame::setErrorReporter({});  // the real message box
     driver.form().onFail = [](TestWindow&) { frame::raiseOverflow(); };
-    QString title, text, button;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        title = box->windowTitle();
-        text = box->text();
-        button = box->button(QMessageBox::Ok)->text();
-        QTest::keyClick(box, Qt::Key_Escape);
-    });
-    driver.click("Bfalla");
-    EXPECT_EQ(title, "prueba");
-    EXPECT_EQ(button, "Aceptar");
-    EXPECT_EQ(text, "Desbordamiento: el resultado no cabe en la variable.");
+    const frame::testing::MessageBoxShown shown = driver.clickIntoMessageBox("Bfalla");
+    EXPECT_EQ(shown.title, "prueba");
+    EXPECT_EQ(shown.button, "Aceptar");
+    EXPECT_EQ(shown.text, "Desbordamiento: el resultado no cabe en la variable.");
+    EXPECT_TRUE(shown.overTheWindow);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

@@ -3,16 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
-#include <QTest>
-#include <array>
 
 #include "form_driver.hpp"
-#include "frame/forms/validate.hpp"
 #include "sumatoria/form1.hpp"
-
-// Texts in failure messages as texts, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -24,9 +17,7 @@ struct Inputs {
 };
 
 void typeInputs(const Driver& driver, const Inputs& inputs) {
-    driver.type("EBa", inputs.a);
-    driver.type("EBb", inputs.b);
-    driver.type("EBx", inputs.x);
+    driver.type({{"EBa", inputs.a}, {"EBb", inputs.b}, {"EBx", inputs.x}});
 }
 
 void expectInputsKept(const Driver& driver, const Inputs& inputs) {
@@ -136,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"allEmpty", {"", "", ""}, floatingPoint, frame::FloatCause::DivisionByZero, divisionByZero},
         // 10^400 is beyond the double range.
         ErrorCase{"powerBeyondRange", {"10", "10", "200"}, floatingPoint, frame::FloatCause::Overflow, floatOverflow},
+        // 0 to the power -2: the power itself divides by zero, before x is used.
+        ErrorCase{"zeroToANegativePower", {"0", "0", "-1"}, floatingPoint, frame::FloatCause::DivisionByZero, divisionByZero},
+        // The power, 1.7E+308 to the power 1, is finite; divided by 0.5 it is not.
+        ErrorCase{"quotientBeyondRange", {"1.7E+308", "1.7E+308", "0.5"}, floatingPoint, frame::FloatCause::Overflow, floatOverflow},
+        // Every term, about 1.46E+307, is finite; the thirteenth addition overflows.
+        ErrorCase{"sumBeyondRange", {"1E+15", "1000000000000020", "10.2725"}, floatingPoint, frame::FloatCause::Overflow, floatOverflow},
         ErrorCase{"negativeBaseFractionalExponent", {"-2", "-2", "0.25"}, floatingPoint, frame::FloatCause::Invalid, invalid},
         // 1 to an infinite power would be 1: only the checked doubling can stop these.
         ErrorCase{"doublingOverflows", {"1", "1", "1E+308"}, floatingPoint, frame::FloatCause::Overflow, floatOverflow},
@@ -147,14 +144,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"rangeBeyondTheCounter", {"1", "1E+300", "0.5"}, frame::ErrorKind::Overflow, frame::FloatCause::None, overflow},
         ErrorCase{"rangeToInfinity", {"-5", "1E+400", "1"}, frame::ErrorKind::Overflow, frame::FloatCause::None, overflow}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Sumatoria, DescriptionIsWellFormed) {
-    EXPECT_EQ(frame::descriptionProblems(sumatoria::project), std::vector<std::string>{});
-    EXPECT_EQ(sumatoria::project.window.controls.size(), 9u);
-    ASSERT_EQ(sumatoria::project.bindings.size(), 1u);
-    EXPECT_EQ(sumatoria::project.bindings[0].object, "Csuma");
-    EXPECT_EQ(sumatoria::project.bindings[0].event, frame::Event::Click);
-}
 
 TEST(Sumatoria, OpensWithEmptyBoxesItsCaptionsAndTheStoredFonts) {
     Driver driver(sumatoria::project);
@@ -185,49 +174,6 @@ TEST(Sumatoria, TextTypedIntoTheResultBoxIsReplacedAtTheNextPressThatFinishes) {
     EXPECT_EQ(driver.text("EBsuma"), "999");
     driver.click("Csuma");
     EXPECT_EQ(driver.text("EBsuma"), "14");
-}
-
-TEST(Sumatoria, EveryPressStartsAnewFromTheTexts) {
-    Driver driver(sumatoria::project);
-    typeInputs(driver, {"1", "2", "-1"});
-    driver.click("Csuma");
-    EXPECT_EQ(driver.text("EBsuma"), "-1.25");
-    // The sum restarts at 0, so the same texts give the same result.
-    driver.click("Csuma");
-    EXPECT_EQ(driver.text("EBsuma"), "-1.25");
-    // A changed box counts at the next press.
-    driver.type("EBb", "3");
-    driver.click("Csuma");
-    EXPECT_EQ(driver.text("EBsuma"), "-1.3611111111111112");
-    EXPECT_TRUE(driver.errors().empty());
-}
-
-TEST(Sumatoria, FocusStartsInEBaAndTabFollowsTheTabPositions) {
-    Driver driver(sumatoria::project);
-    ASSERT_EQ(driver.focused(), &driver.control("EBa"));
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Tab, 5),
-              (std::vector<std::string>{"EBb", "EBx", "EBsuma", "Csuma", "EBa"}));
-    EXPECT_EQ(driver.focusWalk(Qt::Key_Backtab, 5),
-              (std::vector<std::string>{"Csuma", "EBsuma", "EBx", "EBb", "EBa"}));
-}
-
-TEST(Sumatoria, EnterInABoxPressesNoButton) {
-    Driver driver(sumatoria::project);
-    typeInputs(driver, {"1", "3", "1"});
-    QTest::keyClick(&driver.control("EBx"), Qt::Key_Return);
-    EXPECT_EQ(driver.text("EBsuma"), "");
-    driver.click("Csuma");
-    EXPECT_EQ(driver.text("EBsuma"), "14");
-}
-
-TEST(Sumatoria, BoxesAreNamedAfterTheLabelsBesideThem) {
-    Driver driver(sumatoria::project);
-    for (auto [box, name] : {std::pair{"EBa", "a"}, std::pair{"EBb", "b"}, std::pair{"EBx", "x"},
-                             std::pair{"EBsuma", "Sumatoria = "}}) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&driver.control(box));
-        ASSERT_NE(accessible, nullptr) << box;
-        EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
-    }
 }
 
 }  // namespace

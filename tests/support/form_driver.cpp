@@ -1,16 +1,27 @@
 #include "form_driver.hpp"
 
-#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
-#include <stdexcept>
+#include <QTimer>
+
+#include "frame/forms/picture_box_widget.hpp"
 
 namespace frame::testing {
 
 FormDriverBase::FormDriverBase() : errors_(std::make_shared<std::vector<ReportedError>>()) {
-    setErrorReporter([errors = errors_](const ReportedError& error) { errors->push_back(error); });
+    collectErrors();
 }
 
-FormDriverBase::~FormDriverBase() { setErrorReporter({}); }
+FormDriverBase::~FormDriverBase() {
+    setErrorReporter({});
+    // The window goes with the Form; what Qt deferred goes now, so that windows do not pile up
+    // over many tests or fuzz inputs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void FormDriverBase::collectErrors() {
+    setErrorReporter([errors = errors_](const ReportedError& error) { errors->push_back(error); });
+}
 
 void FormDriverBase::waitUntilShown() const {
     QWidget& top = window();
@@ -21,7 +32,7 @@ void FormDriverBase::waitUntilShown() const {
 }
 
 QWidget& FormDriverBase::control(std::string_view name) const {
-    for (const ControlEntry& entry : form_->widgets().controls) {
+    for (const ControlEntry& entry : controls()) {
         if (entry.name == name && entry.widget) return *entry.widget;
     }
     throw std::logic_error("no control named " + std::string(name));
@@ -33,6 +44,19 @@ void FormDriverBase::type(std::string_view box, const QString& text) const {
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&edit, Qt::Key_Delete);
     QTest::keyClicks(&edit, text);
+}
+
+void FormDriverBase::type(const std::vector<std::pair<std::string_view, QString>>& entries) const {
+    for (const auto& [box, text] : entries) type(box, text);
+}
+
+void FormDriverBase::typeCharacters(std::string_view box, const QString& text) const {
+    type(box, "");
+    auto& edit = control<QLineEdit>(box);
+    for (const char32_t character : text.toUcs4()) {
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
+    }
 }
 
 void FormDriverBase::paste(std::string_view box, const QString& text) const {
@@ -47,11 +71,37 @@ void FormDriverBase::click(std::string_view button) const {
     QTest::mouseClick(&pushButton, Qt::LeftButton, Qt::NoModifier, pushButton.rect().center());
 }
 
+MessageBoxShown FormDriverBase::clickIntoMessageBox(std::string_view button) {
+    setErrorReporter({});
+    MessageBoxShown shown;
+    // The box is modal: the click returns only once it is closed, so it is read from inside.
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        const QList<QAbstractButton*> buttons = box->buttons();
+        shown = {box->windowTitle(), box->text(), buttons.size() == 1 ? buttons[0]->text() : QString(),
+                 box->parentWidget() == &window()};
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    click(button);
+    collectErrors();
+    return shown;
+}
+
 QString FormDriverBase::caption(std::string_view name) const {
     QWidget& widget = control(name);
     if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
     if (auto* button = qobject_cast<QPushButton*>(&widget)) return button->text();
     throw std::logic_error("control without a caption: " + std::string(name));
+}
+
+QString FormDriverBase::text(std::string_view box) const { return control<QLineEdit>(box).text(); }
+
+QString FormDriverBase::shown(std::string_view name) const {
+    QWidget& widget = control(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text();
+    if (auto* picture = qobject_cast<PictureBoxWidget*>(&widget)) return picture->printedText();
+    return caption(name);
 }
 
 std::vector<std::string> FormDriverBase::focusWalk(Qt::Key key, int presses) const {
@@ -62,7 +112,5 @@ std::vector<std::string> FormDriverBase::focusWalk(Qt::Key key, int presses) con
     }
     return names;
 }
-
-QString FormDriverBase::text(std::string_view box) const { return control<QLineEdit>(box).text(); }
 
 }  // namespace frame::testing

@@ -1,7 +1,8 @@
 #pragma once
 // Drives a program's real window as a person would: types into its text boxes, clicks its
 // buttons and reads what its controls show. Errors that stop a handler are collected instead
-// of opening a message box, so no test can hang on one.
+// of opening a message box, so no test can hang on one. The widget tests and the fuzz targets
+// share it.
 
 #include <QApplication>
 #include <QLabel>
@@ -10,18 +11,35 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/form_widgets.hpp"
 #include "frame/forms/start.hpp"
+#include "qstring_printing.hpp"
 
 namespace frame::testing {
 
+// What the real message box of an error showed.
+struct MessageBoxShown {
+    QString title;
+    QString text;
+    QString button;              // the caption of its one button
+    bool overTheWindow = false;  // whether it was the window's own modal child
+};
+
 class FormDriverBase {
 public:
+    virtual ~FormDriverBase();
+    FormDriverBase(const FormDriverBase&) = delete;
+    FormDriverBase& operator=(const FormDriverBase&) = delete;
+
     QWidget& window() const { return *form_->widgets().window; }
+    const std::vector<ControlEntry>& controls() const { return form_->widgets().controls; }
     QWidget& control(std::string_view name) const;
     template <class W>
     W& control(std::string_view name) const {
@@ -32,13 +50,23 @@ public:
 
     // Replaces the text of a text box by typing: select all, then the new text key by key.
     void type(std::string_view box, const QString& text) const;
+    // Types each text into its box, in the order given.
+    void type(const std::vector<std::pair<std::string_view, QString>>& entries) const;
+    // Clears a text box and types the text one character at a time, as a key event carrying
+    // the character, the way the keyboard or an input method delivers what has no key.
+    void typeCharacters(std::string_view box, const QString& text) const;
     // Pastes a text into a text box in one edit, as the clipboard would.
     void paste(std::string_view box, const QString& text) const;
     // Clicks a button with the mouse at its centre.
     void click(std::string_view button) const;
+    // Clicks a button with the real message box in place of the collected errors, reads the
+    // box the click opens and closes it with Escape.
+    MessageBoxShown clickIntoMessageBox(std::string_view button);
 
     QString caption(std::string_view name) const;  // a label's or a button's caption
     QString text(std::string_view box) const;
+    // What a control shows: a caption, a box's text, or all that a picture box printed.
+    QString shown(std::string_view name) const;
     bool visible(std::string_view name) const { return control(name).isVisible(); }
     bool enabled(std::string_view name) const { return control(name).isEnabled(); }
     QWidget* focused() const { return QApplication::focusWidget(); }
@@ -50,21 +78,32 @@ public:
 
 protected:
     FormDriverBase();
-    ~FormDriverBase();
     void waitUntilShown() const;
 
     Form* form_ = nullptr;
     std::shared_ptr<std::vector<ReportedError>> errors_;
+
+private:
+    void collectErrors();
+};
+
+// How far opening a window goes before the driver hands it over.
+enum class Opening {
+    // Until the window is exposed and active, as a person finds it, with the focus in place.
+    UntilActive,
+    // Only as far as openForm goes: the fuzz targets, whose checks do not depend on the focus,
+    // would otherwise spend most of their time painting and activating a window per input.
+    Built,
 };
 
 template <class Window>
 class FormDriver : public FormDriverBase {
 public:
-    explicit FormDriver(const ProjectDescription<Window>& project)
+    explicit FormDriver(const ProjectDescription<Window>& project, Opening opening = Opening::UntilActive)
         : window_(std::make_unique<Window>()) {
         form_ = window_.get();
         openForm(*window_, project);
-        waitUntilShown();
+        if (opening == Opening::UntilActive) waitUntilShown();
     }
     Window& form() const { return *window_; }
 

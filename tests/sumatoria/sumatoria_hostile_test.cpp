@@ -32,10 +32,7 @@ class SumatoriaHostile : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(SumatoriaHostile, AnswersAndStaysUsable) {
     const HostileCase& hostileCase = GetParam();
     FormDriver driver(sumatoria::project);
-    driver.type("EBa", "1");
-    driver.type("EBb", "3");
-    driver.type("EBx", "1");
-    driver.type("EBsuma", "previo");
+    driver.type({{"EBa", "1"}, {"EBb", "3"}, {"EBx", "1"}, {"EBsuma", "previo"}});
     hostile::enter(driver, hostileCase);
     driver.click("Csuma");
 
@@ -54,9 +51,7 @@ TEST_P(SumatoriaHostile, AnswersAndStaysUsable) {
     }
 
     const std::size_t errorsBefore = driver.errors().size();
-    driver.type("EBa", "1");
-    driver.type("EBb", "3");
-    driver.type("EBx", "1");
+    driver.type({{"EBa", "1"}, {"EBb", "3"}, {"EBx", "1"}});
     driver.click("Csuma");
     EXPECT_EQ(driver.errors().size(), errorsBefore);
     EXPECT_EQ(driver.text("EBsuma"), "14");

@@ -1,7 +1,5 @@
 #include "hostile_texts.hpp"
 
-#include <QTest>
-
 namespace hostile {
 namespace {
 
@@ -61,14 +59,7 @@ void enter(const frame::testing::FormDriverBase& driver, const HostileCase& host
     if (hostileCase.entry == Entry::Paste) {
         driver.paste(hostileCase.box, hostileCase.text.text);
     } else {
-        // Clears the box as a person would, then types each character as the keyboard or an
-        // input method delivers it: a key event carrying the character's text.
-        driver.type(hostileCase.box, "");
-        auto& edit = driver.control<QLineEdit>(hostileCase.box);
-        for (const char32_t character : hostileCase.text.text.toUcs4()) {
-            QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString::fromUcs4(&character, 1),
-                                Qt::NoModifier);
-        }
+        driver.typeCharacters(hostileCase.box, hostileCase.text.text);
     }
 }
 

@@ -68,6 +68,7 @@ TEST_P(ConversionOverflow, StopsThePressAfterCountingIt) {
 INSTANTIATE_TEST_SUITE_P(
     Sums, ConversionOverflow,
     ::testing::Values(
+        SumOverflow{"aboveTheRange", {"20000"}, "20000", 20000, 1},
         SumOverflow{"belowTheRange", {"-20000"}, "-20000", -20000, 0},
         // The addition of an infinity raises nothing; its conversion to 16 bits overflows.
         SumOverflow{"infiniteValue", {"7"}, "1E+400", 7, 0},

@@ -17,16 +17,12 @@ using hostile::HostileCase;
 
 constexpr std::array<const char*, 4> valueBoxes{"EBvalor1", "EBvalor2", "EBvalor3", "EBvalor4"};
 
-void typeValues(FormDriver<cimaval::Form1>& driver, const std::array<const char*, 4>& values) {
-    for (std::size_t i = 0; i < valueBoxes.size(); ++i) driver.type(valueBoxes[i], values[i]);
-}
-
 class CimavalHostile : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(CimavalHostile, ShowsTheLargestAndStaysUsable) {
     const HostileCase& hostileCase = GetParam();
     FormDriver driver(cimaval::project);
-    typeValues(driver, {"1", "2", "3", "4"});
+    driver.type({{"EBvalor1", "1"}, {"EBvalor2", "2"}, {"EBvalor3", "3"}, {"EBvalor4", "4"}});
     hostile::enter(driver, hostileCase);
     driver.click("Command1");
 
@@ -40,7 +36,7 @@ TEST_P(CimavalHostile, ShowsTheLargestAndStaysUsable) {
     EXPECT_TRUE(driver.errors().empty());
     EXPECT_EQ(driver.text("EBmayor"), QString::number(largest));
 
-    typeValues(driver, {"9", "2", "3", "4"});
+    driver.type({{"EBvalor1", "9"}, {"EBvalor2", "2"}, {"EBvalor3", "3"}, {"EBvalor4", "4"}});
     driver.click("Command1");
     EXPECT_EQ(driver.text("EBmayor"), "9");
 }

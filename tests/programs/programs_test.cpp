@@ -1,0 +1,244 @@
+// What every program's window does alike, in one table over the programs: its description
+// passes the checks, Tab and Backtab walk the controls in the order of their tab positions,
+// Enter and Escape press nothing, pressing the button again on the same texts; then the names
+// screen readers speak for the text boxes, and an error shown by the real message box over
+// the window.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "acopio/form1.hpp"
+#include "cimaval/form1.hpp"
+#include "cincoval/form1.hpp"
+#include "contador/expected_printout.hpp"
+#include "contador/form1.hpp"
+#include "form_driver.hpp"
+#include "frame/forms/validate.hpp"
+#include "sumatoria/form1.hpp"
+
+namespace {
+
+using frame::testing::FormDriver;
+using frame::testing::FormDriverBase;
+using Entries = std::vector<std::pair<std::string_view, QString>>;
+
+struct Program {
+    std::function<std::vector<std::string>()> problems;
+    std::function<std::unique_ptr<FormDriverBase>()> open;
+    std::span<const frame::ControlDescription> controls;
+};
+
+template <class Window>
+Program program(const frame::ProjectDescription<Window>& project) {
+    return {[&project] { return frame::descriptionProblems(project); },
+            [&project] { return std::make_unique<FormDriver<Window>>(project); },
+            project.window.controls};
+}
+
+const Program& byName(const std::string& name) {
+    static const std::map<std::string, Program> programs{
+        {"cincoval", program(cincoval::project)}, {"cimaval", program(cimaval::project)},
+        {"sumatoria", program(sumatoria::project)}, {"contador", program(contador::project)},
+        {"acopio", program(acopio::project)}};
+    return programs.at(name);
+}
+
+// The same texts pressed twice, then one box changed and pressed a third time, and what the
+// result control shows after each press.
+struct Presses {
+    std::string program;
+    Entries entries;
+    std::string_view button, result;
+    QString first, second;
+    Entries changed;
+    QString third;
+};
+
+void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.program; }
+
+const std::vector<Presses>& pressTable() {
+    static const std::vector<Presses> table{
+        // The same text counts again: the prompt moves on to the next value every time.
+        {"cincoval", {{"EBvalor", "120"}}, "Bsumador", "LValor", "Valor 2: ", "Valor 3: ",
+         {{"EBvalor", "5"}}, "Valor 4: "},
+        {"cimaval", {{"EBvalor1", "2.5"}, {"EBvalor2", "-1"}, {"EBvalor3", "2.5"}, {"EBvalor4", "0"}},
+         "Command1", "EBmayor", "2.5", "2.5", {{"EBvalor3", "30"}}, "30"},
+        // The sum restarts at 0 at every press.
+        {"sumatoria", {{"EBa", "1"}, {"EBb", "2"}, {"EBx", "-1"}}, "Csuma", "EBsuma", "-1.25", "-1.25",
+         {{"EBb", "3"}}, "-1.3611111111111112"},
+        {"contador", {}, "Bcorre", "PicResultados", contador_test::printedText(1),
+         contador_test::printedText(2), {}, contador_test::printedText(3)},
+        // 2.5 pressed twice is added twice: the 0 shows 5.
+        {"acopio", {{"EBvalor", "2.5"}}, "Bsuma", "Lresultado", "Label2", "Label2", {{"EBvalor", "0"}},
+         "Suma = 5"},
+    };
+    return table;
+}
+
+std::string programName(const auto& info) { return info.param.program; }
+
+class EveryProgram : public ::testing::TestWithParam<Presses> {
+protected:
+    const Program& program() const { return byName(GetParam().program); }
+};
+
+TEST_P(EveryProgram, DescriptionIsWellFormed) {
+    EXPECT_EQ(program().problems(), std::vector<std::string>{});
+}
+
+// The controls that take the focus (all but labels), by tab position.
+std::vector<std::string> tabOrder(std::span<const frame::ControlDescription> controls) {
+    std::vector<frame::ControlDescription> focusable;
+    std::ranges::copy_if(controls, std::back_inserter(focusable),
+                         [](const auto& control) { return control.kind != frame::ControlKind::Label; });
+    std::ranges::sort(focusable, {}, &frame::ControlDescription::tabIndex);
+    std::vector<std::string> names;
+    for (const auto& control : focusable) names.emplace_back(control.name);
+    return names;
+}
+
+TEST_P(EveryProgram, FocusOpensOnTheFirstTabPositionAndTabWalksTheTabOrderBothWays) {
+    const auto driver = program().open();
+    const std::vector<std::string> order = tabOrder(program().controls);
+    const int count = static_cast<int>(order.size());
+    ASSERT_NE(driver->focused(), nullptr);
+    EXPECT_EQ(driver->focused()->objectName().toStdString(), order.front());
+
+    std::vector<std::string> forward(order.begin() + 1, order.end());
+    forward.push_back(order.front());
+    EXPECT_EQ(driver->focusWalk(Qt::Key_Tab, count), forward);
+    const std::vector<std::string> backward(order.rbegin(), order.rend());
+    EXPECT_EQ(driver->focusWalk(Qt::Key_Backtab, count), backward);
+}
+
+// Every control's name, what it shows, and whether it is visible and enabled.
+std::vector<std::string> windowState(const FormDriverBase& driver) {
+    std::vector<std::string> state;
+    for (const frame::ControlEntry& entry : driver.controls()) {
+        state.push_back(std::string(entry.name) + " " + driver.shown(entry.name).toStdString() +
+                        (entry.widget->isVisible() ? " visible" : " hidden") +
+                        (entry.widget->isEnabled() ? " enabled" : " disabled"));
+    }
+    return state;
+}
+
+// Neither key is a shortcut of a button: no button is the default or the cancel one.
+TEST_P(EveryProgram, EnterAndEscapePressNoButtonFromAnyControlButTheButtons) {
+    const auto driver = program().open();
+    driver->type(GetParam().entries);
+    const std::vector<std::string> before = windowState(*driver);
+    for (const frame::ControlEntry& entry : driver->controls()) {
+        using enum frame::ControlKind;
+        if (entry.kind == Label || entry.kind == CommandButton) continue;
+        entry.widget->setFocus(Qt::TabFocusReason);
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(entry.widget, key);
+    }
+    EXPECT_EQ(windowState(*driver), before);
+    EXPECT_TRUE(driver->errors().empty());
+}
+
+TEST_P(EveryProgram, ASecondPressOnTheSameTextsAndAThirdAfterAChange) {
+    const Presses& presses = GetParam();
+    const auto driver = program().open();
+    driver->type(presses.entries);
+    driver->click(presses.button);
+    EXPECT_EQ(driver->shown(presses.result), presses.first);
+    driver->click(presses.button);
+    EXPECT_EQ(driver->shown(presses.result), presses.second);
+    // The boxes are read, never changed.
+    for (const auto& [box, text] : presses.entries) EXPECT_EQ(driver->text(box), text) << box;
+
+    driver->type(presses.changed);
+    driver->click(presses.button);
+    EXPECT_EQ(driver->shown(presses.result), presses.third);
+    EXPECT_TRUE(driver->errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(pressTable()),
+                         [](const auto& info) { return programName(info); });
+
+// Each text box is named after the label beside it, not by a name of its own.
+struct BoxNames {
+    std::string program;
+    Entries names;  // a box and the name screen readers speak for it
+};
+
+void PrintTo(const BoxNames& boxes, std::ostream* out) { *out << boxes.program; }
+
+class TextBoxNames : public ::testing::TestWithParam<BoxNames> {};
+
+TEST_P(TextBoxNames, AreTheCaptionsOfTheLabelsBesideThem) {
+    const auto driver = byName(GetParam().program).open();
+    for (const auto& [box, name] : GetParam().names) {
+        EXPECT_EQ(driver->control(box).accessibleName(), "") << box;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&driver->control(box));
+        ASSERT_NE(accessible, nullptr) << box;
+        EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, TextBoxNames,
+    ::testing::Values(
+        BoxNames{"cincoval", {{"EBvalor", "valor 1:"}}},
+        BoxNames{"cimaval", {{"EBvalor1", "Valor1"}, {"EBvalor2", "Valor2"}, {"EBvalor3", "Valor3"},
+                             {"EBvalor4", "Valor4"}, {"EBmayor", "Mayor"}}},
+        BoxNames{"sumatoria", {{"EBa", "a"}, {"EBb", "b"}, {"EBx", "x"}, {"EBsuma", "Sumatoria = "}}},
+        BoxNames{"acopio", {{"EBvalor", "Entre un valor"}}}),
+    [](const auto& info) { return programName(info); });
+
+// An entry that raises an error, with the real message box in place, and an ordinary entry
+// after it.
+struct Failure {
+    std::string program;
+    Entries entries;
+    std::string_view button, result;
+    QString message;
+    Entries ordinary;
+    QString resultAfterwards;
+};
+
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.program; }
+
+class ErrorMessage : public ::testing::TestWithParam<Failure> {};
+
+// The box is titled with the program's name, over its window; once closed the window is
+// still open, the result as it was, and the next ordinary entry gives its ordinary result.
+TEST_P(ErrorMessage, ShowsTheMessageBoxOverTheWindowAndTheWindowGoesOn) {
+    const Failure& failure = GetParam();
+    const auto driver = byName(failure.program).open();
+    driver->type(failure.entries);
+    const QString resultBefore = driver->shown(failure.result);
+    const frame::testing::MessageBoxShown shown = driver->clickIntoMessageBox(failure.button);
+    EXPECT_EQ(shown.title.toStdString(), failure.program);
+    EXPECT_EQ(shown.text, failure.message);
+    EXPECT_TRUE(shown.overTheWindow);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(driver->window().isVisible());
+    EXPECT_EQ(driver->shown(failure.result), resultBefore);
+
+    driver->type(failure.ordinary);
+    driver->click(failure.button);
+    EXPECT_EQ(driver->shown(failure.result), failure.resultAfterwards);
+    EXPECT_TRUE(driver->errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ErrorMessage,
+    ::testing::Values(
+        // The stopped press counted the value, so the prompt after the next one names the third.
+        Failure{"cincoval", {{"EBvalor", "40000"}}, "Bsumador", "LValor",
+                "Desbordamiento: el resultado no cabe en la variable.", {{"EBvalor", "10"}}, "Valor 3: "},
+        Failure{"sumatoria", {{"EBa", "1"}, {"EBb", "3"}, {"EBx", "0"}}, "Csuma", "EBsuma",
+                "División por cero.", {{"EBx", "1"}}, "14"},
+        Failure{"acopio", {{"EBvalor", "1E+39"}}, "Bsuma", "Lresultado",
+                "Desbordamiento de coma flotante: el resultado es demasiado grande.", {{"EBvalor", "0"}},
+                "Suma = Infinito"}),
+    [](const auto& info) { return programName(info); });
+
+}  // namespace
