@@ -5,10 +5,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <algorithm>
 
+#include "frame/forms/command_button_widget.hpp"
 #include "frame/forms/fonts.hpp"
+#include "frame/forms/form_window.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 #include "frame/forms/to_qstring.hpp"
 
@@ -18,12 +19,7 @@ namespace {
 QWidget* createControl(const ControlDescription& control, QWidget* window) {
     switch (control.kind) {
     case ControlKind::CommandButton: {
-        auto* button = new QPushButton(toQString(control.caption), window);
-        // A window of ours has no default button: Enter in a text box presses nothing.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        button->setFocusPolicy(Qt::StrongFocus);
-        return button;
+        return new CommandButtonWidget(toQString(control.caption), window);
     }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(window);
@@ -86,7 +82,7 @@ void attachBuddies(const WindowDescription& description, const std::vector<Contr
 }  // namespace
 
 void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
-    widgets.window = std::make_unique<QWidget>();
+    widgets.window = std::make_unique<FormWindow>();
     QWidget* window = widgets.window.get();
     window->setObjectName(toQString(description.name));
     window->setWindowTitle(toQString(description.caption));
@@ -97,6 +93,7 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = createControl(control, window);
         widget->setObjectName(toQString(control.name));
+        if (!control.accessibleName.empty()) widget->setAccessibleName(toQString(control.accessibleName));
         if (control.font.stored()) widget->setFont(storedFont(control.font));
         // Controls keep their stored place and size whatever the window's size.
         widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),

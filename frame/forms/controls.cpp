@@ -24,7 +24,11 @@ std::string TextBox::text() const {
 }
 
 void TextBox::setText(std::string_view text) const {
-    form_->widgets().find<QLineEdit>(name_, ControlKind::TextBox, "Text").setText(toQString(text));
+    auto& box = form_->widgets().find<QLineEdit>(name_, ControlKind::TextBox, "Text");
+    box.setText(toQString(text));
+    // A text set by the program is read from its start: a long result that does not fit
+    // shows its first digits, not its last.
+    box.setCursorPosition(0);
 }
 
 void Label::setCaption(std::string_view caption) const {

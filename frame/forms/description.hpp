@@ -33,6 +33,9 @@ struct ControlDescription {
     int left, top, width, height;
     int tabIndex;
     FontDescription font = noFontStored;
+    // What screen readers call the control where neither its caption nor a label beside it
+    // names it; empty for the controls that are so named.
+    std::string_view accessibleName = "";
     // Picture boxes only, and stored for the description's sake: every picture box keeps its
     // drawing whatever autoRedraw says, since a printout that vanishes when the window is
     // covered serves no one; autoSize fits a box to its picture, and these boxes hold none,

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace frame {
 namespace {
@@ -16,8 +15,6 @@ void showMessageBox(const ReportedError& report) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.program),
                     QString::fromStdString(report.message), QMessageBox::Ok,
                     QApplication::activeWindow());
-    // The user interface speaks Spanish, the platform's own button included.
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

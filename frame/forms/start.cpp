@@ -9,8 +9,10 @@
 #include "frame/forms/build_window.hpp"
 #include "frame/forms/command_line.hpp"
 #include "frame/forms/error_reporting.hpp"
+#include "frame/forms/form_window.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 #include "frame/forms/to_qstring.hpp"
+#include "frame/forms/translation.hpp"
 #include "frame/forms/window_icon.hpp"
 #include "frame/resources/identity.hpp"
 
@@ -31,6 +33,7 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
               std::vector<BoundEvent> bindings) {
     FormWidgets& widgets = form.widgets();
     widgets.programName = std::string(programName);
+    installFormWindowAccessibility();
     installPictureBoxAccessibility();
     buildWindow(widgets, window);
     applyWindowIcon(*widgets.window);
@@ -57,6 +60,7 @@ int runProgram(std::string_view programName, int& argc, char** argv,
     guard.reset();
     QApplication::setApplicationName(toQString(programName));
     QApplication::setQuitOnLastWindowClosed(true);
+    installQtTranslation();
     openWindow();
     const int status = QApplication::exec();
     closeWindow();

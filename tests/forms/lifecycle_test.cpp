@@ -78,8 +78,15 @@ TEST(Lifecycle, AButtonIsPressedByTheMouseOrByTheKeyboardWithTheFocus) {
     FormDriver driver(forms_test::withLoad);
     driver.click("Bcuenta");
     driver.control("Bcuenta").setFocus();
+    // Space, Enter and the keypad's Enter, as on every desktop.
     QTest::keyClick(&driver.control("Bcuenta"), Qt::Key_Space);
-    EXPECT_EQ(driver.form().clicks, 2);
+    QTest::keyClick(&driver.control("Bcuenta"), Qt::Key_Return);
+    QTest::keyClick(&driver.control("Bcuenta"), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(driver.form().clicks, 4);
+    // Enter with Control or Alt is some other command, not a press.
+    QTest::keyClick(&driver.control("Bcuenta"), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(&driver.control("Bcuenta"), Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(driver.form().clicks, 4);
 }
 
 TEST(Lifecycle, ADisabledButtonDeliversNoClickAndADisabledBoxTakesNoInput) {

@@ -1,0 +1,42 @@
+#include "frame/forms/form_window.hpp"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace frame {
+
+// The window takes no focus by click or Tab, so that clicking its empty area or tabbing past
+// the last control never leaves a control; the frame gives it the focus only when every
+// control has lost it.
+FormWindow::FormWindow() { setFocusPolicy(Qt::NoFocus); }
+
+namespace {
+
+// A plain top-level widget reads as a "filler"; a frame is what screen readers present as a
+// window. Its name is already the caption. It is focusable as far as clients can tell, since
+// it does hold the focus when no control can.
+class FormWindowAccessible : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* formWindowFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("frame::FormWindow") && object->isWidgetType())
+        return new FormWindowAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void installFormWindowAccessibility() {
+    static const bool installed = (QAccessible::installFactory(formWindowFactory), true);
+    (void)installed;
+}
+
+}  // namespace frame
