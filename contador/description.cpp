@@ -12,7 +12,7 @@ constexpr frame::ControlDescription controls[] = {
      .left = 4200, .top = 5640, .width = 1455, .height = 495, .tabIndex = 1},
     {.name = "PicResultados", .kind = ControlKind::PictureBox,
      .left = 120, .top = 360, .width = 9855, .height = 4935, .tabIndex = 0,
-     .autoRedraw = true, .autoSize = true},
+     .accessibleName = "Resultados", .autoRedraw = true, .autoSize = true},
 };
 
 const frame::EventBinding<Form1> bindings[] = {

@@ -29,10 +29,13 @@ void TextBox::setText(std::string_view text) const {
     // A text set by the program is read from its start: a long result that does not fit
     // shows its first digits, not its last.
     box.setCursorPosition(0);
+    form_->widgets().announcer.noteText(box, box.text());
 }
 
 void Label::setCaption(std::string_view caption) const {
-    form_->widgets().find<QLabel>(name_, ControlKind::Label, "Caption").setText(toQString(caption));
+    auto& label = form_->widgets().find<QLabel>(name_, ControlKind::Label, "Caption");
+    label.setText(toQString(caption));
+    form_->widgets().announcer.noteText(label, label.text());
 }
 
 void CommandButton::setCaption(std::string_view caption) const {
@@ -44,6 +47,7 @@ void CommandButton::setCaption(std::string_view caption) const {
 void PictureBox::print(std::span<const std::uint16_t> stored,
                        std::initializer_list<Value> values) const {
     auto& box = form_->widgets().find<PictureBoxWidget>(name_, ControlKind::PictureBox, "Print");
+    form_->widgets().announcer.notePrinting(box);
     printList(box, stored, values);
 }
 

@@ -31,10 +31,11 @@ void report(const ReportedError& error) {
 
 void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
 
-void dispatch(std::string_view program, const std::function<void()>& handler) {
+bool dispatch(std::string_view program, const std::function<void()>& handler) {
     const std::string name(program);
     try {
         handler();
+        return true;
     } catch (const RuntimeError& error) {
         report({name, error.what(), error});
     } catch (const std::exception& error) {
@@ -42,6 +43,7 @@ void dispatch(std::string_view program, const std::function<void()>& handler) {
         message += error.what();
         report({name, message, std::nullopt});
     }
+    return false;
 }
 
 }  // namespace frame

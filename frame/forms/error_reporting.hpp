@@ -24,7 +24,8 @@ using ErrorReporter = std::function<void(const ReportedError&)>;
 // Replaces the reporter; an empty function restores the message box.
 void setErrorReporter(ErrorReporter reporter);
 
-// Runs a handler; an error it raises stops it where raised and is reported.
-void dispatch(std::string_view program, const std::function<void()>& handler);
+// Runs a handler; an error it raises stops it where raised and is reported. True when the
+// handler ran to its end.
+bool dispatch(std::string_view program, const std::function<void()>& handler);
 
 }  // namespace frame

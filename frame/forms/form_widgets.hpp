@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/forms/announcements.hpp"
 #include "frame/forms/description.hpp"
 
 namespace frame {
@@ -23,6 +24,7 @@ struct FormWidgets {
     std::string programName;
     std::unique_ptr<QWidget> window;
     std::vector<ControlEntry> controls;  // in creation order
+    Announcer announcer;                 // what each handler showed, for screen readers
 
     // The control of that name and kind, or the failed control call error for property.
     QWidget& find(std::string_view name, ControlKind kind, std::string_view property) const;

@@ -1,8 +1,7 @@
 #include "frame/forms/picture_box_widget.hpp"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QFontMetricsF>
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -13,6 +12,11 @@ namespace frame {
 PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+const QFontMetricsF& PictureBoxWidget::metrics() {
+    if (!metrics_) metrics_.emplace(font());
+    return *metrics_;
 }
 
 // The image only grows: shrinking the box and growing it again must not lose the drawing.
@@ -32,31 +36,72 @@ void PictureBoxWidget::ensureImage() {
 }
 
 void PictureBoxWidget::printText(std::string_view text) {
-    const QString item = toQString(text);
+    QString item = toQString(text);
     printed_ += item;
     ensureImage();
-    const QFontMetricsF metrics(font());
-    const qreal advance = metrics.horizontalAdvance(item);
+    const qreal advance = metrics().horizontalAdvance(item);
     // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
     if (position_.y() < image_.deviceIndependentSize().height()) {
-        QPainter painter(&image_);
-        painter.setFont(font());
-        painter.setPen(palette().color(foregroundRole()));
-        painter.drawText(QPointF(position_.x(), position_.y() + metrics.ascent()), item);
-        update(QRectF(position_, QSizeF(advance, metrics.height())).toAlignedRect());
+        // The first item waiting to be drawn asks for the one repaint of the whole print.
+        if (drawn_ == runs_.size()) update();
+        runs_.push_back({position_, std::move(item)});
     }
     position_.rx() += advance;
-    announceText();
 }
 
 void PictureBoxWidget::endLine() {
     printed_ += QLatin1Char('\n');
-    position_ = QPointF(0, position_.y() + QFontMetricsF(font()).lineSpacing());
-    announceText();
+    position_ = QPointF(0, position_.y() + metrics().lineSpacing());
+}
+
+void PictureBoxWidget::drawRuns(std::size_t from) {
+    if (from >= runs_.size()) return;
+    QPainter painter(&image_);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    const qreal ascent = metrics().ascent();
+    for (std::size_t i = from; i < runs_.size(); ++i)
+        painter.drawText(QPointF(runs_[i].position.x(), runs_[i].position.y() + ascent), runs_[i].text);
+    drawn_ = runs_.size();
+}
+
+// The image is what the box shows, so whoever reads it sees every item printed so far.
+void PictureBoxWidget::drawPending() const {
+    auto* self = const_cast<PictureBoxWidget*>(this);
+    self->ensureImage();
+    self->drawRuns(drawn_);
+}
+
+const QImage& PictureBoxWidget::image() const {
+    drawPending();
+    return image_;
+}
+
+void PictureBoxWidget::redrawAll() {
+    image_.fill(palette().color(backgroundRole()));
+    drawRuns(0);
+    update();
+}
+
+QString PictureBoxWidget::lastLine() const {
+    qsizetype end = printed_.size();
+    if (end > 0 && printed_[end - 1] == u'\n') --end;
+    const qsizetype start = printed_.lastIndexOf(u'\n', end - 1) + 1;
+    return printed_.mid(start, end - start);
+}
+
+void PictureBoxWidget::finishPrinting() {
+    drawPending();
+    if (reported_ == printed_.size()) return;
+    const qsizetype from = reported_;
+    reported_ = printed_.size();
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextInsertEvent event(this, static_cast<int>(from), printed_.mid(from));
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
-    ensureImage();
+    drawPending();
     const QRect area = event->rect();
     const qreal ratio = image_.devicePixelRatio();
     QPainter painter(this);
@@ -65,48 +110,12 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
 
 void PictureBoxWidget::resizeEvent(QResizeEvent*) { ensureImage(); }
 
-// A handler prints hundreds of items without returning to the event loop; clients hear of the
-// new text once, when it has returned, rather than rereading the whole printout at every item.
-void PictureBoxWidget::announceText() {
-    if (announcementPending_ || !QAccessible::isActive()) return;
-    announcementPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            announcementPending_ = false;
-            QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        },
-        Qt::QueuedConnection);
-}
-
-namespace {
-
-class PictureBoxAccessible : public QAccessibleWidget {
-public:
-    explicit PictureBoxAccessible(PictureBoxWidget* box)
-        : QAccessibleWidget(box, QAccessible::Graphic) {}
-
-    QString text(QAccessible::Text kind) const override {
-        auto* box = static_cast<PictureBoxWidget*>(widget());
-        if (kind == QAccessible::Description || kind == QAccessible::Value)
-            return box->printedText();
-        if (kind == QAccessible::Name) return box->objectName();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* pictureBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("frame::PictureBoxWidget") && object->isWidgetType())
-        return new PictureBoxAccessible(static_cast<PictureBoxWidget*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
-void installPictureBoxAccessibility() {
-    static const bool installed = (QAccessible::installFactory(pictureBoxFactory), true);
-    (void)installed;
+void PictureBoxWidget::changeEvent(QEvent* event) {
+    // The desktop's colours changed (light to dark, say): the kept printout is drawn again in
+    // the new colours rather than left on the old background.
+    if (event->type() == QEvent::PaletteChange && !image_.isNull()) redrawAll();
+    if (event->type() == QEvent::FontChange) metrics_.reset();
+    QWidget::changeEvent(event);
 }
 
 }  // namespace frame

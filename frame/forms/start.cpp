@@ -10,6 +10,7 @@
 #include "frame/forms/command_line.hpp"
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/form_window.hpp"
+#include "frame/forms/handler_run.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 #include "frame/forms/to_qstring.hpp"
 #include "frame/forms/translation.hpp"
@@ -22,9 +23,7 @@ namespace {
 void connectClick(FormWidgets& widgets, const BoundEvent& event) {
     auto* button = qobject_cast<QPushButton*>(&widgets.find(event.object, ControlKind::CommandButton, "Click"));
     QObject::connect(button, &QPushButton::clicked, button,
-                     [program = widgets.programName, handler = event.handler] {
-                         dispatch(program, handler);
-                     });
+                     [&widgets, handler = event.handler] { runHandler(widgets, handler); });
 }
 
 }  // namespace
@@ -35,7 +34,9 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
     widgets.programName = std::string(programName);
     installFormWindowAccessibility();
     installPictureBoxAccessibility();
+    installNoticeAccessibility();
     buildWindow(widgets, window);
+    widgets.announcer.attach(*widgets.window);
     applyWindowIcon(*widgets.window);
 
     for (const BoundEvent& event : bindings) {
@@ -44,7 +45,7 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
     // Load runs once, after the controls exist and before the window is first shown, so
     // what it hides is never seen.
     for (const BoundEvent& event : bindings) {
-        if (event.event == Event::Load) dispatch(widgets.programName, event.handler);
+        if (event.event == Event::Load) runHandler(widgets, event.handler);
     }
     widgets.window->show();
 }

@@ -86,14 +86,71 @@ TEST_P(Presses, EachPressAppendsTheSamePrintoutBelowTheLastOne) {
 INSTANTIATE_TEST_SUITE_P(Contador, Presses, ::testing::Values(1, 2, 10),
                          [](const auto& info) { return "presses" + std::to_string(info.param); });
 
-TEST(Contador, ThePrintoutReachesAccessibilityClientsAsTheBoxDescription) {
+TEST(Contador, ThePrintoutReadsAsTheTextOfABoxNamedResultados) {
     Driver driver(contador::project);
     press(driver, 2);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box(driver));
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Description), contador_test::printedText(2));
-    EXPECT_EQ(accessible->text(QAccessible::Name), "PicResultados");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Resultados");
+    EXPECT_EQ(accessible->text(QAccessible::Description), "");
     EXPECT_EQ(accessible->role(), QAccessible::Graphic);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->characterCount(), contador_test::printedText(2).size());
+    EXPECT_EQ(text->text(0, text->characterCount()), contador_test::printedText(2));
+
+    // Line by line, as a screen reader reads it: each line whole, with its end of line.
+    const QStringList lines = expectedPrintout() + expectedPrintout();
+    int offset = 0;
+    for (const QString& line : lines) {
+        int start = -1, end = -1;
+        EXPECT_EQ(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end),
+                  line + QLatin1Char('\n'));
+        EXPECT_EQ(start, offset);
+        offset += static_cast<int>(line.size()) + 1;
+        EXPECT_EQ(end, offset);
+    }
+}
+
+TEST(Contador, EachPressAnnouncesItsSumLine) {
+    Driver driver(contador::project);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver.window());
+    auto notice = [&]() -> QString {
+        for (int i = 0; i < window->childCount(); ++i)
+            if (window->child(i)->role() == QAccessible::Notification)
+                return window->child(i)->text(QAccessible::Name);
+        return "(no notice)";
+    };
+    EXPECT_EQ(notice(), "");
+    press(driver, 1);
+    EXPECT_EQ(notice(), "suma = 401000");
+}
+
+TEST(Contador, APaletteChangeRedrawsThePrintoutOnTheNewBackground) {
+    Driver driver(contador::project);
+    press(driver, 1);
+    QPalette dark = box(driver).palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    box(driver).setPalette(dark);
+
+    const QImage& image = box(driver).image();
+    const qreal ratio = image.devicePixelRatio();
+    const qreal spacing = lineSpacing(box(driver));
+    // Below the printout the whole box is the new background; on its lines there is light
+    // ink, the new text colour (antialiased), and nothing of the old white background.
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(30, 30, 30));
+    bool newInk = false, oldBackground = false;
+    for (int y = 0; y < static_cast<int>(printedLines * spacing * ratio); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            newInk = newInk || pixel.lightness() > 160;
+            oldBackground = oldBackground || pixel == Qt::white;
+        }
+    }
+    EXPECT_TRUE(newInk);
+    EXPECT_FALSE(oldBackground);
+    EXPECT_TRUE(hasInk(box(driver), 0, spacing));
 }
 
 TEST(Contador, ThePrintoutFitsTheBoxAtTheDefaultFont) {

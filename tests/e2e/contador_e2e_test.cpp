@@ -1,5 +1,5 @@
 // contador as a person uses it: the button clicked, the printout read from the picture box,
-// which tells accessibility clients everything printed into it.
+// whose text is everything printed into it.
 
 #include <gtest/gtest.h>
 
@@ -24,18 +24,19 @@ std::string printout() {
 
 TEST(Contador, EachPressAppendsTheWholePrintout) {
     e2e::Program program(CINCO_E2E_PROGRAM, "Form1");
-    const e2e::Node picture = program.find(ATSPI_ROLE_IMAGE, "PicResultados");
+    const e2e::Node picture = program.find(ATSPI_ROLE_IMAGE, "Resultados");
     const e2e::Node button = program.button("Genera Valores");
-    EXPECT_TRUE(program.eventually(e2e::descriptionIs(picture, "")));
+    EXPECT_TRUE(program.eventually(e2e::textIs(picture, "")));
 
     program.click(button);
-    EXPECT_TRUE(program.eventually(e2e::descriptionIs(picture, printout())));
+    EXPECT_TRUE(program.eventually(e2e::textIs(picture, printout())));
     if (const auto dir = e2e::screenshotDir()) {
         EXPECT_TRUE(program.savePicture(*dir + "/contador.png"));
     }
 
     program.click(button);
-    EXPECT_TRUE(program.eventually(e2e::descriptionIs(picture, printout() + printout())));
+    EXPECT_TRUE(program.eventually(e2e::textIs(picture, printout() + printout())));
+    EXPECT_EQ(picture.description(), "");
 }
 
 }  // namespace

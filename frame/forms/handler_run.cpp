@@ -1,0 +1,31 @@
+#include "frame/forms/handler_run.hpp"
+
+#include "frame/forms/error_reporting.hpp"
+#include "frame/forms/picture_box_widget.hpp"
+
+namespace frame {
+namespace {
+
+// A handler that disables the control holding the focus leaves the focus nowhere, where no
+// key reaches the window and a screen reader has nothing to go on from; the window itself
+// takes it then.
+void keepFocusInWindow(QWidget& window) {
+    if (!window.isVisible()) return;
+    const QWidget* focus = window.focusWidget();
+    if (focus != nullptr && focus->isEnabled() && focus->isVisible()) return;
+    window.setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace
+
+void runHandler(FormWidgets& widgets, const std::function<void()>& handler) {
+    widgets.announcer.begin();
+    const bool completed = dispatch(widgets.programName, handler);
+    for (const ControlEntry& entry : widgets.controls)
+        if (entry.kind == ControlKind::PictureBox && entry.widget)
+            static_cast<PictureBoxWidget*>(entry.widget.data())->finishPrinting();
+    keepFocusInWindow(*widgets.window);
+    widgets.announcer.finish(completed);
+}
+
+}  // namespace frame
