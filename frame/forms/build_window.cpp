@@ -5,11 +5,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <algorithm>
 
 #include "frame/forms/command_button_widget.hpp"
 #include "frame/forms/fonts.hpp"
 #include "frame/forms/form_window.hpp"
+#include "frame/forms/layout_rules.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 #include "frame/forms/to_qstring.hpp"
 
@@ -39,43 +39,12 @@ QWidget* createControl(const ControlDescription& control, QWidget* window) {
     return nullptr;
 }
 
-bool takesFocus(ControlKind kind) { return kind != ControlKind::Label; }
-
-// The tab chain runs through the controls that take the focus, in ascending tab position.
-std::vector<const ControlEntry*> tabChain(const WindowDescription& description,
-                                          const std::vector<ControlEntry>& controls) {
-    std::vector<std::pair<int, const ControlEntry*>> ordered;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        if (takesFocus(controls[i].kind))
-            ordered.emplace_back(description.controls[i].tabIndex, &controls[i]);
-    }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const ControlEntry*> chain;
-    for (const auto& [tab, entry] : ordered) chain.push_back(entry);
-    return chain;
-}
-
-bool sameRow(const ControlDescription& a, const ControlDescription& b) {
-    const int centre = a.top + a.height / 2;
-    return centre >= b.top && centre < b.top + b.height;
-}
-
 // A label standing just left of a text box on the same row names that box for screen
 // readers: it becomes the box's buddy, whose caption is the box's accessible name.
 void attachBuddies(const WindowDescription& description, const std::vector<ControlEntry>& controls) {
-    const auto& rows = description.controls;
-    for (std::size_t box = 0; box < rows.size(); ++box) {
-        if (rows[box].kind != ControlKind::TextBox) continue;
-        std::size_t best = rows.size();
-        for (std::size_t label = 0; label < rows.size(); ++label) {
-            const auto& row = rows[label];
-            if (row.kind != ControlKind::Label || !sameRow(row, rows[box])) continue;
-            if (row.left + row.width > rows[box].left) continue;
-            if (best == rows.size() || row.left > rows[best].left) best = label;
-        }
-        if (best != rows.size())
-            static_cast<QLabel*>(controls[best].widget.data())->setBuddy(controls[box].widget);
+    for (std::size_t box = 0; box < description.controls.size(); ++box) {
+        if (const auto label = buddyLabel(description, box))
+            static_cast<QLabel*>(controls[*label].widget.data())->setBuddy(controls[box].widget);
     }
 }
 
@@ -101,10 +70,11 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
         widgets.controls.push_back({control.name, control.kind, widget});
     }
 
-    const auto chain = tabChain(description, widgets.controls);
+    // The tab chain runs through the controls that take the focus, in ascending tab position.
+    const auto chain = tabChain(description);
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1]->widget, chain[i]->widget);
-    if (!chain.empty()) chain.front()->widget->setFocus(Qt::OtherFocusReason);
+        QWidget::setTabOrder(widgets.controls[chain[i - 1]].widget, widgets.controls[chain[i]].widget);
+    if (!chain.empty()) widgets.controls[chain.front()].widget->setFocus(Qt::OtherFocusReason);
     attachBuddies(description, widgets.controls);
 }
 

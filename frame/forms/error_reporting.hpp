@@ -28,4 +28,7 @@ void setErrorReporter(ErrorReporter reporter);
 // handler ran to its end.
 bool dispatch(std::string_view program, const std::function<void()>& handler);
 
+// The platform's modal message box for an error, the reporter used when none is installed.
+void showErrorMessage(const ReportedError& report);
+
 }  // namespace frame

@@ -6,10 +6,9 @@
 #include <QFont>
 
 #include "frame/forms/description.hpp"
+#include "frame/forms/layout_rules.hpp"
 
 namespace frame {
-
-inline constexpr int defaultFontPoints = 8;
 
 QFont storedFont(const FontDescription& font);
 // The window's own font: its stored font, or the runtime's default.

@@ -1,0 +1,41 @@
+// Event dispatch and the error reporter, the same on every platform; only the message box
+// itself (showErrorMessage) is the platform's.
+
+#include "frame/forms/error_reporting.hpp"
+
+namespace frame {
+namespace {
+
+ErrorReporter& installedReporter() {
+    static ErrorReporter reporter;
+    return reporter;
+}
+
+void report(const ReportedError& error) {
+    if (installedReporter()) {
+        installedReporter()(error);
+    } else {
+        showErrorMessage(error);
+    }
+}
+
+}  // namespace
+
+void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
+
+bool dispatch(std::string_view program, const std::function<void()>& handler) {
+    const std::string name(program);
+    try {
+        handler();
+        return true;
+    } catch (const RuntimeError& error) {
+        report({name, error.what(), error});
+    } catch (const std::exception& error) {
+        std::string message = "Error interno: ";
+        message += error.what();
+        report({name, message, std::nullopt});
+    }
+    return false;
+}
+
+}  // namespace frame
