@@ -14,6 +14,11 @@ function(frame_add_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
-  # The version record, the icon, the desktop entry and the installation (frame/resources).
-  frame_attach_resources(${name} "${arg_COMMENT}")
+  if(EMSCRIPTEN)
+    # The program's page and its entry in the index (frame/forms/web).
+    frame_add_web_page(${name} "${arg_COMMENT}")
+  else()
+    # The version record, the icon, the desktop entry and the installation (frame/resources).
+    frame_attach_resources(${name} "${arg_COMMENT}")
+  endif()
 endfunction()

@@ -1,0 +1,67 @@
+#include "frame/forms/web/picture_box_canvas.hpp"
+
+#include <algorithm>
+
+#include "frame/forms/web/dom.hpp"
+
+namespace frame {
+
+using emscripten::val;
+
+PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std::string& font)
+    : canvas_(canvas), height_(height) {
+    // The drawing has the screen's pixels, so text stays sharp on a 2x screen.
+    const double ratio = std::max(1.0, val::global("devicePixelRatio").as<double>());
+    canvas_.set("width", static_cast<int>(width * ratio));
+    canvas_.set("height", static_cast<int>(height * ratio));
+    context_ = canvas_.call<val>("getContext", std::string("2d"));
+    context_.call<void>("scale", ratio, ratio);
+    context_.set("font", font);
+    context_.set("fillStyle", std::string("#000"));
+    context_.set("textBaseline", std::string("alphabetic"));
+    const val metrics = context_.call<val>("measureText", std::string("0"));
+    ascent_ = metrics["fontBoundingBoxAscent"].as<double>();
+    lineSpacing_ = ascent_ + metrics["fontBoundingBoxDescent"].as<double>();
+}
+
+void PictureBoxCanvas::printText(std::string_view text) {
+    const std::string item(text);
+    printed_ += item;
+    const double advance = context_.call<val>("measureText", item)["width"].as<double>();
+    // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
+    if (y_ < height_) context_.call<void>("fillText", item, x_, y_ + ascent_);
+    x_ += advance;
+}
+
+void PictureBoxCanvas::endLine() {
+    printed_ += '\n';
+    x_ = 0;
+    y_ += lineSpacing_;
+}
+
+std::string PictureBoxCanvas::takeLastLine() {
+    const std::string_view since = std::string_view(printed_).substr(taken_);
+    taken_ = printed_.size();
+    std::string_view last;
+    std::size_t start = 0;
+    while (start <= since.size()) {
+        const std::size_t end = std::min(since.find('\n', start), since.size());
+        std::string_view line = since.substr(start, end - start);
+        const auto first = line.find_first_not_of(' ');
+        if (first != std::string_view::npos) {
+            line.remove_prefix(first);
+            line.remove_suffix(line.size() - line.find_last_not_of(' ') - 1);
+            last = line;
+        }
+        start = end + 1;
+    }
+    return std::string(last);
+}
+
+void PictureBoxCanvas::publish() {
+    if (published_ == printed_.size()) return;
+    dom::setAttribute(canvas_, "aria-description", printed_);
+    published_ = printed_.size();
+}
+
+}  // namespace frame

@@ -1,0 +1,42 @@
+# The pages: CINCO_WEB_PAGES/<program>/index.html runs that program; CINCO_WEB_PAGES/index.html
+# lists them; the style sheet and the Liberation Sans faces with their licence lie beside.
+set(CINCO_WEB_PAGES ${CMAKE_BINARY_DIR}/pages CACHE PATH "Where the web pages are written")
+set(FRAME_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The pages' templates")
+
+# The fonts are Debian's fonts-liberation2, served unchanged.
+set(FRAME_WEB_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH "Liberation Sans faces")
+set(FRAME_WEB_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
+    "Licence of the Liberation fonts")
+file(MAKE_DIRECTORY ${CINCO_WEB_PAGES}/fonts)
+foreach(face Regular Bold Italic BoldItalic)
+  configure_file(${FRAME_WEB_FONT_DIR}/LiberationSans-${face}.ttf
+                 ${CINCO_WEB_PAGES}/fonts/LiberationSans-${face}.ttf COPYONLY)
+endforeach()
+configure_file(${FRAME_WEB_FONT_LICENCE} ${CINCO_WEB_PAGES}/fonts/LICENSE COPYONLY)
+configure_file(${FRAME_WEB_PAGE_DIR}/frame.css ${CINCO_WEB_PAGES}/frame.css COPYONLY)
+
+# Escapes a text for HTML.
+function(frame_html_escape text out)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  string(REPLACE "\"" "&quot;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# frame_add_web_page(NAME COMMENT): the page of the program target NAME, and its entry in the
+# index with the one line of what it does.
+function(frame_add_web_page name comment)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINCO_WEB_PAGES}/${name})
+  set(PROGRAM ${name})
+  configure_file(${FRAME_WEB_PAGE_DIR}/program.html.in ${CINCO_WEB_PAGES}/${name}/index.html @ONLY)
+  frame_html_escape("${comment}" what)
+  set_property(GLOBAL APPEND_STRING PROPERTY FRAME_WEB_INDEX_ENTRIES
+    "      <li><a href=\"${name}/index.html\">${name}</a>: ${what}</li>\n")
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL frame_write_web_index)
+endfunction()
+
+function(frame_write_web_index)
+  get_property(PROGRAM_ENTRIES GLOBAL PROPERTY FRAME_WEB_INDEX_ENTRIES)
+  configure_file(${FRAME_WEB_PAGE_DIR}/index.html.in ${CINCO_WEB_PAGES}/index.html @ONLY)
+endfunction()
