@@ -9,12 +9,11 @@ namespace frame {
 using emscripten::val;
 
 PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std::string& font)
-    : canvas_(canvas), height_(height) {
+    : canvas_(canvas), context_(canvas.call<val>("getContext", std::string("2d"))), height_(height) {
     // The drawing has the screen's pixels, so text stays sharp on a 2x screen.
     const double ratio = std::max(1.0, val::global("devicePixelRatio").as<double>());
     canvas_.set("width", static_cast<int>(width * ratio));
     canvas_.set("height", static_cast<int>(height * ratio));
-    context_ = canvas_.call<val>("getContext", std::string("2d"));
     context_.call<void>("scale", ratio, ratio);
     context_.set("font", font);
     context_.set("fillStyle", std::string("#000"));

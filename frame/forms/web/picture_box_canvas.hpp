@@ -14,7 +14,7 @@
 
 namespace frame {
 
-class PictureBoxCanvas : public PrintTarget {
+class PictureBoxCanvas final : public PrintTarget {
 public:
     // Draws into canvas, whose CSS size is width x height pixels, in the CSS font given.
     PictureBoxCanvas(emscripten::val canvas, int width, int height, const std::string& font);
