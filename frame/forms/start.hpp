@@ -48,7 +48,9 @@ int runProgram(std::string_view programName, int& argc, char** argv,
 
 template <class Window>
 [[noreturn]] void start(const ProjectDescription<Window>& project, int argc, char** argv) {
-    std::unique_ptr<Window> window;
+    // Static, so that no unwinding of main's stack ends the window: in the browser main
+    // leaves while the page's window lives on.
+    static std::unique_ptr<Window> window;
     const int status = runProgram(
         project.name, argc, argv,
         [&] {

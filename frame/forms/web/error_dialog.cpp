@@ -25,14 +25,14 @@ ErrorDialog& errorDialog() {
     return parts;
 }
 
-void dialogClosed() {
+void dialogClosed(val /*event*/) {
     ErrorDialog& parts = errorDialog();
     if (!parts.returnFocus.isNull() && parts.returnFocus["isConnected"].as<bool>())
         parts.returnFocus.call<void>("focus");
     parts.returnFocus = val::null();
 }
 
-void pressAceptar() { errorDialog().dialog.call<void>("close"); }
+void pressAceptar(val /*event*/) { errorDialog().dialog.call<void>("close"); }
 
 EMSCRIPTEN_BINDINGS(frame_error_dialog) {
     emscripten::function("frameErrorDialogClosed", &dialogClosed);

@@ -31,7 +31,8 @@ void run(FormWidgets& widgets, const std::function<void()>& handler) {
     widgets.handlerReturned();
 }
 
-void frameClick(int index) {
+// The listener is bound to the click's index; the event itself tells nothing more.
+void frameClick(int index, val /*event*/) {
     BoundClick& click = boundClicks().at(static_cast<std::size_t>(index));
     run(*click.widgets, click.handler);
 }
