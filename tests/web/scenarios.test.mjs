@@ -1,0 +1,34 @@
+// Every scenario of the shared table, each on a fresh page of its program.
+import { after, before, describe, test } from "node:test";
+import { mkdirSync } from "node:fs";
+import { launchBrowser, servePages } from "./support/browser.mjs";
+import { openProgram, play, table } from "./support/scenarios.mjs";
+
+let server, browser;
+before(async () => { server = await servePages(); browser = await launchBrowser(); });
+after(async () => { await browser?.close(); server?.close(); });
+
+// CINCO_SCREENSHOTS=DIR asks the main scenarios for a picture of their page.
+const screenshots = process.env.CINCO_SCREENSHOTS;
+
+for (const [name, program] of Object.entries(table.programs)) {
+  describe(name, () => {
+    for (const scenario of program.scenarios) {
+      if (scenario.only && scenario.only !== "web") continue;
+      test(scenario.name, async () => {
+        const page = await browser.newPage();
+        try {
+          await openProgram(page, server.origin, name);
+          await play(page, name, scenario.steps);
+          if (screenshots && scenario.screenshot) {
+            mkdirSync(screenshots, { recursive: true });
+            const window = await page.$("#frame-window");
+            await window.screenshot({ path: `${screenshots}/${name}-web.png` });
+          }
+        } finally {
+          await page.close();
+        }
+      });
+    }
+  });
+}

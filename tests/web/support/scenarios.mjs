@@ -1,0 +1,151 @@
+// The shared table of scenarios (tests/scenarios/scenarios.json) played on a program's page as
+// a person does it: real clicks and key presses, then what the page shows and what its
+// accessibility tree tells a screen reader, each waited for until a deadline.
+import { readFileSync } from "node:fs";
+import { setTimeout as pause } from "node:timers/promises";
+import assert from "node:assert/strict";
+
+export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.json", import.meta.url), "utf8"));
+
+// The table's roles as Chromium's accessibility tree names them.
+export const axRoles = { text: "textbox", button: "button", label: "LabelText", image: "img" };
+const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: "Space" };
+const deadline = 5000;
+
+// Waits until check() gives undefined (it holds) and fails with the last mismatch it gave.
+export async function eventually(what, check) {
+  const end = Date.now() + deadline;
+  let seen;
+  for (;;) {
+    seen = await check();
+    if (seen === undefined) return;
+    if (Date.now() > end) assert.fail(`${what}: ${seen}`);
+    await pause(20);
+  }
+}
+
+// What the accessibility tree says of the element: role, name, description, value, states.
+// A label's name is the text it holds, which the tree keeps in its children.
+export async function accessible(page, handle) {
+  const node = await page.accessibility.snapshot({ root: handle, interestingOnly: false });
+  if (node?.role === axRoles.label && !node.name)
+    node.name = (node.children ?? []).filter((c) => c.role === "StaticText").map((c) => c.name).join("");
+  return node;
+}
+
+export async function press(page, key) {
+  const parts = key.split("+");
+  const main = keyNames[parts.pop()] ?? key;
+  for (const modifier of parts) await page.keyboard.down(modifier);
+  await page.keyboard.press(main);
+  for (const modifier of parts.reverse()) await page.keyboard.up(modifier);
+}
+
+async function typeInto(page, id, text) {
+  const box = await page.$(`#${id}`);
+  await box.click();
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  if (text === "") await page.keyboard.press("Backspace");
+  else await page.keyboard.type(text);
+  await eventually(`${id} holds ${JSON.stringify(text)}`, async () => {
+    const value = await box.evaluate((e) => e.value);
+    return value === text ? undefined : `it holds ${JSON.stringify(value)}`;
+  });
+}
+
+function expectedText(program, value) {
+  return Array.isArray(value) ? value.map((name) => program.texts[name]).join("") : value;
+}
+
+async function expectControl(page, program, step) {
+  const id = step.expect;
+  const handle = await page.$(`#${id}`);
+  assert.ok(handle, `the page has no element #${id}`);
+  const checks = [];
+  if ("showing" in step) checks.push(async () => {
+    const shown = await handle.evaluate((e) => e.checkVisibility());
+    return shown === step.showing ? undefined : `shown is ${shown}`;
+  });
+  if ("text" in step) checks.push(async () => {
+    const value = await handle.evaluate((e) => e.value);
+    return value === step.text ? undefined : `it holds ${JSON.stringify(value)}`;
+  });
+  if ("enabled" in step) checks.push(async () => {
+    const disabled = await handle.evaluate((e) => e.hasAttribute("disabled"));
+    const node = await accessible(page, handle);
+    if (disabled === step.enabled) return `disabled attribute is ${disabled}`;
+    return Boolean(node?.disabled) === !step.enabled ? undefined : `the tree says disabled ${node?.disabled}`;
+  });
+  if ("focused" in step) checks.push(async () => {
+    const active = await page.evaluate(() => document.activeElement?.id ?? "");
+    return (active === id) === step.focused ? undefined : `the focus is on ${JSON.stringify(active)}`;
+  });
+  if ("name" in step) checks.push(async () => {
+    const node = await accessible(page, handle);
+    return node?.name === step.name ? undefined : `its accessible name is ${JSON.stringify(node?.name)}`;
+  });
+  if ("description" in step) checks.push(async () => {
+    // The page holds the printout as it is; the tree reads it with blanks and line ends
+    // collapsed, as a screen reader speaks it.
+    const wanted = expectedText(program, step.description);
+    const held = (await handle.evaluate((e) => e.getAttribute("aria-description"))) ?? "";
+    if (held !== wanted) return `it holds ${JSON.stringify(held.slice(-120))} (${held.length} characters)`;
+    const spoken = (await accessible(page, handle))?.description ?? "";
+    const collapse = (text) => text.replace(/\s+/g, " ").trim();
+    return spoken === collapse(wanted) ? undefined : `the tree says ${JSON.stringify(spoken.slice(-120))}`;
+  });
+  for (const check of checks) await eventually(`#${id} ${JSON.stringify(step)}`, check);
+}
+
+// The dialog of the error; where the focus goes back to is for the steps after it to say.
+async function answerError(page, programName, step) {
+  const dialog = await page.waitForSelector("dialog[open]", { timeout: deadline });
+  await eventually("the error dialog as the tree tells it", async () => {
+    const node = await accessible(page, dialog);
+    if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
+    const text = await dialog.evaluate((d) => d.textContent);
+    if (!text.includes(step.error)) return `it says ${JSON.stringify(text)}`;
+    const focus = await page.evaluate(() => document.activeElement?.textContent);
+    return focus === "Aceptar" ? undefined : `the focus is on ${JSON.stringify(focus)}`;
+  });
+  await eventually("the page under the dialog is inert", async () =>
+    (await page.evaluate(() => document.querySelector("#frame-window").matches(":modal, :modal *"))) ? "no" : undefined);
+  await press(page, step.answer);
+  await eventually("the dialog closes", async () =>
+    (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined);
+}
+
+async function expectAnnounced(page, texts) {
+  await eventually(`the live region announces ${JSON.stringify(texts)}`, async () => {
+    const region = await page.evaluate(() => {
+      const live = document.querySelector("[aria-live]");
+      return live && { politeness: live.getAttribute("aria-live"),
+        texts: [...live.querySelectorAll("p")].map((p) => p.textContent) };
+    });
+    if (region?.politeness !== "polite") return `the region is ${JSON.stringify(region)}`;
+    return JSON.stringify(region.texts) === JSON.stringify(texts) ? undefined : `it holds ${JSON.stringify(region.texts)}`;
+  });
+}
+
+// Opens the program's page and waits until it is ready: built, loaded and focused.
+export async function openProgram(page, origin, name) {
+  await page.goto(`${origin}/${name}/index.html`);
+  await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
+}
+
+export async function play(page, programName, steps) {
+  const program = table.programs[programName];
+  for (const step of steps) {
+    if (step.only && step.only !== "web") continue;
+    if ("type" in step) await typeInto(page, ...step.type);
+    else if ("click" in step) await (await page.$(`#${step.click}`)).click();
+    else if ("press" in step) await press(page, step.press);
+    else if ("keys" in step) await page.keyboard.type(step.keys);
+    else if ("expect" in step) await expectControl(page, program, step);
+    else if ("error" in step) await answerError(page, programName, step);
+    else if ("announced" in step) await expectAnnounced(page, step.announced);
+    else assert.fail(`unknown step ${JSON.stringify(step)}`);
+  }
+}
