@@ -4,8 +4,12 @@
 #
 #   emcmake cmake -S . -B build/wasm -G Ninja && cmake --build build/wasm && ctest --test-dir build/wasm
 
-# No Qt for WebAssembly here, and the benchmarks measure the desktop build.
-set(CINCO_GUI OFF)
+# No Qt for WebAssembly here, and the benchmarks measure the desktop build. The forms frame is
+# then the browser's (frame/forms/web), built with the programs' pages when asked for with
+# -DCINCO_GUI=ON (scripts/web); by default only the runtime and its tests are built.
+if(NOT DEFINED CACHE{CINCO_GUI})
+  set(CINCO_GUI OFF)
+endif()
 set(CINCO_BENCHMARKS OFF)
 
 # C++ exceptions as WebAssembly's own exception handling: the runtime's errors are exceptions

@@ -11,7 +11,11 @@ after(async () => { await browser?.close(); server?.close(); });
 // CINCO_SCREENSHOTS=DIR asks the main scenarios for a picture of their page.
 const screenshots = process.env.CINCO_SCREENSHOTS;
 
+// CINCO_WEB_PROGRAM=NAME plays one program's scenarios only.
+const only = process.env.CINCO_WEB_PROGRAM;
+
 for (const [name, program] of Object.entries(table.programs)) {
+  if (only && name !== only) continue;
   describe(name, () => {
     for (const scenario of program.scenarios) {
       if (scenario.only && scenario.only !== "web") continue;

@@ -8,7 +8,11 @@ import assert from "node:assert/strict";
 export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.json", import.meta.url), "utf8"));
 
 // The table's roles as Chromium's accessibility tree names them.
-export const axRoles = { text: "textbox", button: "button", label: "LabelText", image: "img" };
+export const axRoles = { text: "textbox", button: "button", label: "LabelText", image: "image" };
+
+// An accessible name as a screen reader speaks it: blanks and line ends collapsed, none at
+// either end.
+export const spoken = (text) => text.replace(/\s+/g, " ").trim();
 const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: "Space" };
 const deadline = 5000;
 
@@ -29,7 +33,7 @@ export async function eventually(what, check) {
 export async function accessible(page, handle) {
   const node = await page.accessibility.snapshot({ root: handle, interestingOnly: false });
   if (node?.role === axRoles.label && !node.name)
-    node.name = (node.children ?? []).filter((c) => c.role === "StaticText").map((c) => c.name).join("");
+    node.name = spoken((node.children ?? []).filter((c) => c.role === "StaticText").map((c) => c.name).join(""));
   return node;
 }
 
@@ -83,8 +87,11 @@ async function expectControl(page, program, step) {
     return (active === id) === step.focused ? undefined : `the focus is on ${JSON.stringify(active)}`;
   });
   if ("name" in step) checks.push(async () => {
+    // A label shows its caption exactly as set; the tree names it as spoken.
+    const shown = await handle.evaluate((e) => (e.tagName === "LABEL" ? e.textContent : null));
+    if (shown !== null && shown !== step.name) return `it shows ${JSON.stringify(shown)}`;
     const node = await accessible(page, handle);
-    return node?.name === step.name ? undefined : `its accessible name is ${JSON.stringify(node?.name)}`;
+    return spoken(node?.name ?? "") === spoken(step.name) ? undefined : `its accessible name is ${JSON.stringify(node?.name)}`;
   });
   if ("description" in step) checks.push(async () => {
     // The page holds the printout as it is; the tree reads it with blanks and line ends
@@ -92,9 +99,8 @@ async function expectControl(page, program, step) {
     const wanted = expectedText(program, step.description);
     const held = (await handle.evaluate((e) => e.getAttribute("aria-description"))) ?? "";
     if (held !== wanted) return `it holds ${JSON.stringify(held.slice(-120))} (${held.length} characters)`;
-    const spoken = (await accessible(page, handle))?.description ?? "";
-    const collapse = (text) => text.replace(/\s+/g, " ").trim();
-    return spoken === collapse(wanted) ? undefined : `the tree says ${JSON.stringify(spoken.slice(-120))}`;
+    const told = (await accessible(page, handle))?.description ?? "";
+    return told === spoken(wanted) ? undefined : `the tree says ${JSON.stringify(told.slice(-120))}`;
   });
   for (const check of checks) await eventually(`#${id} ${JSON.stringify(step)}`, check);
 }
