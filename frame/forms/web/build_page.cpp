@@ -46,7 +46,6 @@ val createElement(const ControlDescription& control) {
         val canvas = dom::create("canvas");
         canvas.set("tabIndex", 0);
         dom::setAttribute(canvas, "role", "img");
-        dom::setAttribute(canvas, "aria-label", std::string(control.name));
         return canvas;
     }
     }
@@ -61,6 +60,9 @@ void place(val& element, const ControlDescription& control, const std::string& f
     dom::setStyle(element, "width", dom::pixels(twipsToPixels(control.width)));
     dom::setStyle(element, "height", dom::pixels(twipsToPixels(control.height)));
     dom::setStyle(element, "font", font);
+    // A box that no label names, such as a picture box, is named by its description.
+    if (!control.accessibleName.empty())
+        dom::setAttribute(element, "aria-label", std::string(control.accessibleName));
 }
 
 val buildFrame(const WindowDescription& description) {

@@ -9,7 +9,12 @@ namespace frame {
 using emscripten::val;
 
 PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std::string& font)
-    : canvas_(canvas), context_(canvas.call<val>("getContext", std::string("2d"))), height_(height) {
+    : canvas_(canvas),
+      context_(canvas.call<val>("getContext", std::string("2d"))),
+      text_(dom::create("div")),
+      height_(height) {
+    text_.set("className", "frame-printout");
+    canvas_.call<void>("appendChild", text_);
     // The drawing has the screen's pixels, so text stays sharp on a 2x screen.
     const double ratio = std::max(1.0, val::global("devicePixelRatio").as<double>());
     canvas_.set("width", static_cast<int>(width * ratio));
@@ -59,7 +64,7 @@ std::string PictureBoxCanvas::takeLastLine() {
 
 void PictureBoxCanvas::publish() {
     if (published_ == printed_.size()) return;
-    dom::setAttribute(canvas_, "aria-description", printed_);
+    text_.set("textContent", printed_);
     published_ = printed_.size();
 }
 

@@ -2,7 +2,7 @@
 // The picture box on the page: a canvas that keeps what is printed into it. Every print draws
 // at the print position in the box's font and moves the position behind it; the canvas keeps
 // its drawing however the page is covered or scrolled. Every printed line is also kept as
-// text, which is the canvas's accessible description.
+// text, the canvas's fallback content, which screen readers read as the box's text.
 
 #include <emscripten/val.h>
 
@@ -27,12 +27,13 @@ public:
     // The last line that holds text among those printed since the previous call, trimmed of
     // blanks; empty when nothing was printed since.
     std::string takeLastLine();
-    // Brings the accessible description up to the printed text.
+    // Brings the fallback content up to the printed text.
     void publish();
 
 private:
     emscripten::val canvas_;
     emscripten::val context_;
+    emscripten::val text_;
     double x_ = 0, y_ = 0;
     double ascent_ = 0, lineSpacing_ = 0, height_ = 0;
     std::string printed_;

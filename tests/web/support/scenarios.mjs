@@ -32,8 +32,7 @@ export async function eventually(what, check) {
 // A label's name is the text it holds, which the tree keeps in its children.
 export async function accessible(page, handle) {
   const node = await page.accessibility.snapshot({ root: handle, interestingOnly: false });
-  if (node?.role === axRoles.label && !node.name)
-    node.name = spoken((node.children ?? []).filter((c) => c.role === "StaticText").map((c) => c.name).join(""));
+  if (node?.role === axRoles.label && !node.name) node.name = spoken(textOf(node));
   return node;
 }
 
@@ -63,8 +62,17 @@ function expectedText(program, value) {
   return Array.isArray(value) ? value.map((name) => program.texts[name]).join("") : value;
 }
 
+// The text of a node's StaticText descendants, in order.
+function textOf(node) {
+  if (!node) return "";
+  if (node.role === "StaticText") return node.name ?? "";
+  return (node.children ?? []).map(textOf).join("");
+}
+
 async function expectControl(page, program, step) {
   const id = step.expect;
+  const control = program.controls.find((c) => c.id === id);
+  assert.ok(control, `the table has no control ${id}`);
   const handle = await page.$(`#${id}`);
   assert.ok(handle, `the page has no element #${id}`);
   const checks = [];
@@ -73,8 +81,14 @@ async function expectControl(page, program, step) {
     return shown === step.showing ? undefined : `shown is ${shown}`;
   });
   if ("text" in step) checks.push(async () => {
-    const value = await handle.evaluate((e) => e.value);
-    return value === step.text ? undefined : `it holds ${JSON.stringify(value)}`;
+    // A text box's value; a picture box's printout, its fallback content, as the page holds
+    // it and as the tree reads it.
+    const wanted = expectedText(program, step.text);
+    const held = await handle.evaluate((e) => (e.tagName === "CANVAS" ? e.textContent : e.value));
+    if (held !== wanted) return `it holds ${JSON.stringify(held.slice(-120))} (${held.length} characters)`;
+    if (control.role !== "image") return undefined;
+    const told = textOf(await accessible(page, handle));
+    return told === wanted ? undefined : `the tree reads ${JSON.stringify(told.slice(-120))}`;
   });
   if ("enabled" in step) checks.push(async () => {
     const disabled = await handle.evaluate((e) => e.hasAttribute("disabled"));
@@ -92,15 +106,6 @@ async function expectControl(page, program, step) {
     if (shown !== null && shown !== step.name) return `it shows ${JSON.stringify(shown)}`;
     const node = await accessible(page, handle);
     return spoken(node?.name ?? "") === spoken(step.name) ? undefined : `its accessible name is ${JSON.stringify(node?.name)}`;
-  });
-  if ("description" in step) checks.push(async () => {
-    // The page holds the printout as it is; the tree reads it with blanks and line ends
-    // collapsed, as a screen reader speaks it.
-    const wanted = expectedText(program, step.description);
-    const held = (await handle.evaluate((e) => e.getAttribute("aria-description"))) ?? "";
-    if (held !== wanted) return `it holds ${JSON.stringify(held.slice(-120))} (${held.length} characters)`;
-    const told = (await accessible(page, handle))?.description ?? "";
-    return told === spoken(wanted) ? undefined : `the tree says ${JSON.stringify(told.slice(-120))}`;
   });
   for (const check of checks) await eventually(`#${id} ${JSON.stringify(step)}`, check);
 }
