@@ -36,7 +36,8 @@ struct Decimal {
 
 template <class Float>
 Decimal shortestOf(Float magnitude) noexcept {
-    const auto decimal = jkj::dragonbox::to_decimal(magnitude, jkj::dragonbox::policy::sign::ignore);
+    const auto decimal =
+        jkj::dragonbox::to_decimal(magnitude, jkj::dragonbox::policy::sign::ignore);
     return {decimal.significand, decimal.exponent};
 }
 
@@ -46,7 +47,8 @@ class Layout {
 public:
     Layout(bool negative, Decimal decimal, bool plain) {
         char digits[20];
-        const char* digitsEnd = std::to_chars(digits, digits + sizeof digits, decimal.significand).ptr;
+        const char* digitsEnd =
+            std::to_chars(digits, digits + sizeof digits, decimal.significand).ptr;
         const auto count = static_cast<int>(digitsEnd - digits);
         // The value is d.ddd times ten to this.
         const int scientificExponent = decimal.exponent + count - 1;

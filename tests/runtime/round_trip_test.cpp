@@ -22,8 +22,7 @@ void expectDoubleRoundTrip(double value) {
     const std::string text = textOf(value);
     const double back = numericValue(text);
     // Negative zero is written "0" on purpose; it reads back as the equal positive zero.
-    ASSERT_EQ(frame::bitsOf(back),
-              frame::bitsOf(value == 0.0 ? 0.0 : value))
+    ASSERT_EQ(frame::bitsOf(back), frame::bitsOf(value == 0.0 ? 0.0 : value))
         << "value " << value << " text " << text;
 }
 
@@ -31,8 +30,7 @@ void expectSingleRoundTrip(float value) {
     if (!std::isfinite(value)) return;
     const std::string text = textOf(value);
     const float back = frame::toSingle(numericValue(text));
-    ASSERT_EQ(frame::bitsOf(back),
-              frame::bitsOf(value == 0.0f ? 0.0f : value))
+    ASSERT_EQ(frame::bitsOf(back), frame::bitsOf(value == 0.0f ? 0.0f : value))
         << "value " << value << " text " << text;
 }
 

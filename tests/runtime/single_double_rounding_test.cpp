@@ -41,7 +41,9 @@ TEST_P(DoubleRounding, TakesTheFewestDigitsThatReadBack) {
 INSTANTIATE_TEST_SUITE_P(Singles, DoubleRounding,
                          ::testing::Values(Rounded{0x15ae43fd, "7.0385307E-26"},
                                            Rounded{0x95ae43fd, "-7.0385307E-26"}),
-                         [](const auto& info) { return info.param.bits >> 31 ? "negative" : "positive"; });
+                         [](const auto& info) {
+                             return info.param.bits >> 31 ? "negative" : "positive";
+                         });
 
 std::size_t digitCount(std::string_view text) {
     const std::string_view mantissa = text.substr(0, text.find_first_of("Ee"));

@@ -1,0 +1,89 @@
+// What the desktop build wrote, checked here: every text of the sample is the same text, each
+// text's numeric value has the same bits, and sumatoria's summation gives the same sums to the
+// last bit. Run in the WebAssembly build against the desktop build's file.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/bit_pattern.hpp"
+#include "frame/runtime/number_text.hpp"
+#include "frame/runtime/value.hpp"
+#include "results_file.hpp"
+#include "sumatoria/summation.hpp"
+
+namespace {
+
+using frame::bitsOf;
+
+class SameResults : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(same_results::read(DESKTOP_RESULTS, results))
+            << "cannot read " << DESKTOP_RESULTS;
+    }
+    static same_results::Results results;
+};
+
+same_results::Results SameResults::results;
+
+TEST_F(SameResults, TheDesktopFileHoldsTheWholeSample) {
+    EXPECT_GE(results.doubles.size(), 1'000'000u);
+    EXPECT_GE(results.singles.size(), 1'000'000u);
+    EXPECT_GE(results.summations.size(), 6u);
+}
+
+// A text that differs is reported with its value; the lossless rule is checked here too.
+TEST_F(SameResults, TextsOfDoubles) {
+    std::size_t differing = 0;
+    for (const auto& [bits, text] : results.doubles) {
+        const double value = frame::doubleOfBits(bits);
+        const std::string ours = frame::textOf(value);
+        if (ours != text && differing++ < 20) {
+            ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" here, \"" << text
+                          << "\" on the desktop";
+        }
+        if (std::isfinite(value) && frame::numericValue(ours) != value) {
+            ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" does not read back";
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(SameResults, TextsOfSingles) {
+    std::size_t differing = 0;
+    for (const auto& [bits, text] : results.singles) {
+        const float value = frame::singleOfBits(bits);
+        const std::string ours = frame::textOf(value);
+        if (ours != text && differing++ < 20) {
+            ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" here, \"" << text
+                          << "\" on the desktop";
+        }
+        if (std::isfinite(value) && frame::toSingle(frame::numericValue(ours)) != value) {
+            ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" does not read back";
+        }
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(SameResults, NumericValuesOfTexts) {
+    for (const auto& [text, bits] : results.values) {
+        EXPECT_EQ(bitsOf(frame::numericValue(text)), bits) << "\"" << text.substr(0, 60) << "\"";
+    }
+}
+
+TEST_F(SameResults, SumsOfTheSummationTable) {
+    for (const auto& [a, b, x, bits] : results.summations) {
+        const double sum =
+            sumatoria::summation(frame::Value(frame::doubleOfBits(a)),
+                                 frame::Value(frame::doubleOfBits(b)), frame::doubleOfBits(x));
+        EXPECT_EQ(bitsOf(sum), bits)
+            << "a " << frame::doubleOfBits(a) << ", b " << frame::doubleOfBits(b) << ", x "
+            << frame::doubleOfBits(x) << ": " << frame::textOf(sum) << " here, "
+            << frame::textOf(frame::doubleOfBits(bits)) << " on the desktop";
+    }
+}
+
+}  // namespace
