@@ -1,8 +1,8 @@
 // What every program's window does alike, in one table over the programs: its description
-// passes the checks, Tab and Backtab walk the controls in the order of their tab positions,
-// Enter and Escape press nothing, pressing the button again on the same texts; then the names
-// screen readers speak for the text boxes, and an error shown by the real message box over
-// the window.
+// passes the checks, the start-up benchmark's bare twin of its window matches it, Tab and
+// Backtab walk the controls in the order of their tab positions, Enter and Escape press
+// nothing, pressing the button again on the same texts; then the names screen readers speak
+// for the text boxes, and an error shown by the real message box over the window.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,13 @@
 #include <map>
 
 #include "acopio/form1.hpp"
+#include "bench/startup/bare_windows.hpp"
 #include "cimaval/form1.hpp"
 #include "cincoval/form1.hpp"
 #include "contador/expected_printout.hpp"
 #include "contador/form1.hpp"
 #include "form_driver.hpp"
+#include "frame/forms/fonts.hpp"
 #include "frame/forms/validate.hpp"
 #include "sumatoria/form1.hpp"
 
@@ -30,14 +32,13 @@ using Entries = std::vector<std::pair<std::string_view, QString>>;
 struct Program {
     std::function<std::vector<std::string>()> problems;
     std::function<std::unique_ptr<FormDriverBase>()> open;
-    std::span<const frame::ControlDescription> controls;
+    const frame::WindowDescription& window;
 };
 
 template <class Window>
 Program program(const frame::ProjectDescription<Window>& project) {
     return {[&project] { return frame::descriptionProblems(project); },
-            [&project] { return std::make_unique<FormDriver<Window>>(project); },
-            project.window.controls};
+            [&project] { return std::make_unique<FormDriver<Window>>(project); }, project.window};
 }
 
 const Program& byName(const std::string& name) {
@@ -91,6 +92,35 @@ TEST_P(EveryProgram, DescriptionIsWellFormed) {
     EXPECT_EQ(program().problems(), std::vector<std::string>{});
 }
 
+// The bare window is written out by hand, so that the bare program stays free of the frame; a
+// change of the description that it does not follow would skew the start-up comparison.
+TEST_P(EveryProgram, BareTwinOfTheWindowIsItsDescriptionInPixels) {
+    const auto found = std::ranges::find(bare::windows, GetParam().program, &bare::Window::name);
+    ASSERT_NE(found, std::end(bare::windows));
+    const frame::WindowDescription& window = program().window;
+    const auto px = frame::twipsToPixels;
+    EXPECT_EQ(std::string_view(found->title), window.caption);
+    EXPECT_EQ(found->width, px(window.width));
+    EXPECT_EQ(found->height, px(window.height));
+    EXPECT_EQ(found->points, window.font.stored() ? window.font.points : frame::defaultFontPoints);
+    ASSERT_EQ(found->controls.size(), window.controls.size());
+    for (std::size_t i = 0; i < window.controls.size(); ++i) {
+        const frame::ControlDescription& described = window.controls[i];
+        const bare::Control& bare = found->controls[i];
+        using enum frame::ControlKind;
+        const bare::Kind kind = described.kind == CommandButton ? bare::Kind::Button
+                                : described.kind == TextBox     ? bare::Kind::Edit
+                                : described.kind == Label       ? bare::Kind::Label
+                                                                : bare::Kind::Plain;
+        EXPECT_EQ(bare.kind, kind) << described.name;
+        EXPECT_EQ(std::string_view(bare.text), described.caption) << described.name;
+        EXPECT_EQ(QRect(bare.x, bare.y, bare.width, bare.height),
+                  QRect(px(described.left), px(described.top), px(described.width), px(described.height)))
+            << described.name;
+        EXPECT_EQ(bare.points, described.font.points) << described.name;
+    }
+}
+
 // The controls that take the focus (all but labels), by tab position.
 std::vector<std::string> tabOrder(std::span<const frame::ControlDescription> controls) {
     std::vector<frame::ControlDescription> focusable;
@@ -104,7 +134,7 @@ std::vector<std::string> tabOrder(std::span<const frame::ControlDescription> con
 
 TEST_P(EveryProgram, FocusOpensOnTheFirstTabPositionAndTabWalksTheTabOrderBothWays) {
     const auto driver = program().open();
-    const std::vector<std::string> order = tabOrder(program().controls);
+    const std::vector<std::string> order = tabOrder(program().window.controls);
     const int count = static_cast<int>(order.size());
     ASSERT_NE(driver->focused(), nullptr);
     EXPECT_EQ(driver->focused()->objectName().toStdString(), order.front());

@@ -20,7 +20,7 @@
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/form_widgets.hpp"
 #include "frame/forms/start.hpp"
-#include "qstring_printing.hpp"
+#include "qt_printing.hpp"
 
 namespace frame::testing {
 
