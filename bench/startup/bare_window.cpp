@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     const bare::Window* description = argc == 2 ? findWindow(argv[1]) : nullptr;
     if (!description) {
         std::fprintf(stderr, "usage: bare_window WINDOW, one of:");
-        for (const bare::Window& window : bare::windows) std::fprintf(stderr, " %.*s",
-                                                                     int(window.name.size()), window.name.data());
+        for (const bare::Window& window : bare::windows)
+            std::fprintf(stderr, " %.*s", static_cast<int>(window.name.size()), window.name.data());
         std::fprintf(stderr, "\n");
         return 2;
     }
