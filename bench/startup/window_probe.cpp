@@ -1,10 +1,14 @@
-// Starts a program on the X server named by DISPLAY and reports, on one line, the microseconds
-// from starting the process to the map of its top-level window, and the process's peak
-// resident memory (VmHWM, kB) once the window is up and the process has gone idle. Then it
-// ends the program. The clock stops at the MapNotify that the server sends to the root window,
-// which the probe watches for substructure changes before it starts the program.
+// Times a program's start-up against its bare counterpart on a private desktop of its own
+// (bench_desktop.hpp): one start of each to fill the caches, then RUNS starts of each, taking
+// turns. A start is timed from starting the process to the map of its top-level window, and
+// its peak resident memory (VmHWM, kB) is read once the window is up and the process has gone
+// idle; then the process is ended. The clock stops at the MapNotify that the server sends to
+// the root window, which the probe watches for substructure changes before each start.
 //
-// usage: window_probe PROGRAM [ARGUMENTS...]
+// It prints one line of medians: the program's start-up (microseconds), the bare one's, the
+// program's peak memory (kB) and the bare one's.
+//
+// usage: window_probe RUNS PROGRAM [ARGUMENTS...] -- BARE [ARGUMENTS...]
 
 #include <poll.h>
 #include <signal.h>
@@ -12,13 +16,17 @@
 #include <sys/wait.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
+#include "bench_desktop.hpp"
 #include "process_status.hpp"
 
 extern char** environ;
@@ -81,48 +89,90 @@ void stop(pid_t pid) {
     waitpid(pid, &status, 0);
 }
 
-}  // namespace
+struct Sample {
+    long long micros;
+    long peakKb;
+};
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: window_probe PROGRAM [ARGUMENTS...]\n");
-        return 2;
-    }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        std::fprintf(stderr, "window_probe: no X server on DISPLAY\n");
-        return 1;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    // Checked and answered before the program starts, so that no map can be missed.
-    if (Reply<xcb_generic_error_t> error{xcb_request_check(
-            connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))}) {
-        std::fprintf(stderr, "window_probe: cannot watch the root window\n");
-        return 1;
-    }
-
+// One start of the command, or nothing (with the reason on the error output) when it failed.
+std::optional<Sample> measure(xcb_connection_t* connection, char** command) {
     pid_t pid = 0;
     const Clock::time_point started = Clock::now();
-    if (posix_spawnp(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
-        std::fprintf(stderr, "window_probe: cannot start %s\n", argv[1]);
-        return 1;
+    if (posix_spawnp(&pid, command[0], nullptr, nullptr, command, environ) != 0) {
+        std::fprintf(stderr, "window_probe: cannot start %s\n", command[0]);
+        return std::nullopt;
     }
     const auto mapped = waitForMap(connection, pid, started);
     if (!mapped) {
-        std::fprintf(stderr, "window_probe: %s mapped no window\n", argv[1]);
+        std::fprintf(stderr, "window_probe: %s mapped no window\n", command[0]);
         stop(pid);
-        return 1;
+        return std::nullopt;
     }
     const bool idle = waitUntilIdle(pid);
     const long peak = peakResidentKb(pid);
     stop(pid);
-    xcb_disconnect(connection);
     if (!idle || peak < 0) {
-        std::fprintf(stderr, "window_probe: %s did not settle after its window was mapped\n", argv[1]);
-        return 1;
+        std::fprintf(stderr, "window_probe: %s did not settle after its window was mapped\n", command[0]);
+        return std::nullopt;
     }
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(*mapped - started);
-    std::printf("%lld %ld\n", static_cast<long long>(micros.count()), peak);
+    return Sample{std::chrono::duration_cast<std::chrono::microseconds>(*mapped - started).count(), peak};
+}
+
+// Watches the root window of the server on DISPLAY for maps; nothing when it cannot.
+xcb_connection_t* watchRoot() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        std::fprintf(stderr, "window_probe: no X server on DISPLAY\n");
+        return nullptr;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // Checked and answered before any program starts, so that no map can be missed.
+    if (Reply<xcb_generic_error_t> error{xcb_request_check(
+            connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))}) {
+        std::fprintf(stderr, "window_probe: cannot watch the root window\n");
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return connection;
+}
+
+template <class T>
+double median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? double(values[middle]) : (double(values[middle - 1]) + double(values[middle])) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    char** const end = argv + argc;
+    char** const separator = std::find(argv + 2, end, std::string_view("--"));
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
+    if (runs < 1 || separator == argv + 2 || separator == end || separator + 1 == end) {
+        std::fprintf(stderr, "usage: window_probe RUNS PROGRAM [ARGUMENTS...] -- BARE [ARGUMENTS...]\n");
+        return 2;
+    }
+    *separator = nullptr;  // ends the program's arguments; the bare one's end at argv[argc]
+    char** const sides[] = {argv + 2, separator + 1};
+
+    const bench::BenchDesktop desktop;
+    xcb_connection_t* connection = watchRoot();
+    if (connection == nullptr) return 1;
+    std::vector<long long> micros[2];
+    std::vector<long> peaks[2];
+    for (int run = -1; run < runs; ++run) {  // run -1 fills the caches and is not counted
+        for (int side = 0; side < 2; ++side) {
+            const std::optional<Sample> sample = measure(connection, sides[side]);
+            if (!sample) return 1;
+            if (run < 0) continue;
+            micros[side].push_back(sample->micros);
+            peaks[side].push_back(sample->peakKb);
+        }
+    }
+    xcb_disconnect(connection);
+    std::printf("%.1f %.1f %.1f %.1f\n", median(micros[0]), median(micros[1]), median(peaks[0]),
+                median(peaks[1]));
     return 0;
 }

@@ -21,7 +21,10 @@ protected:
     }
 };
 
-TEST_F(Acopio, ZeroShowsTheTotalAndTheTotalGoesOn) {
+// The main scenario, whose picture scripts/screenshots keeps: its suite ends in MainScenario.
+using AcopioMainScenario = Acopio;
+
+TEST_F(AcopioMainScenario, ZeroShowsTheTotalAndTheTotalGoesOn) {
     const e2e::Node result = program.label("Label2");
     EXPECT_TRUE(program.eventually(e2e::isHidden(result)));
 

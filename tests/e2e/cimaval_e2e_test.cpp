@@ -11,7 +11,8 @@ namespace {
 
 constexpr const char* title = "Conseguir el mayor de cuatro valores";
 
-TEST(Cimaval, TheLargestOfFourNegativeValuesGoesIntoTheResultBox) {
+// The main scenario, whose picture scripts/screenshots keeps: its suite ends in MainScenario.
+TEST(CimavalMainScenario, TheLargestOfFourNegativeValuesGoesIntoTheResultBox) {
     e2e::Program program(CINCO_E2E_PROGRAM, title);
     const e2e::Node result = program.textBox("Mayor");
     EXPECT_TRUE(program.eventually(e2e::textIs(result, "")));

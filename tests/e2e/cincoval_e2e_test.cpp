@@ -30,7 +30,10 @@ protected:
     }
 };
 
-TEST_F(Cincoval, FiveValuesShowTheResultsAndCloseTheInput) {
+// The main scenario, whose picture scripts/screenshots keeps: its suite ends in MainScenario.
+using CincovalMainScenario = Cincoval;
+
+TEST_F(CincovalMainScenario, FiveValuesShowTheResultsAndCloseTheInput) {
     EXPECT_TRUE(program.eventually(e2e::textIs(box, "")));
     for (const e2e::Node& hidden :
          e2e::findAll(program.window(), e2e::hasRoleAndName(ATSPI_ROLE_LABEL, "Label1")))

@@ -22,7 +22,8 @@ std::string printout() {
     return out.str();
 }
 
-TEST(Contador, EachPressAppendsTheWholePrintout) {
+// The main scenario, whose picture scripts/screenshots keeps: its suite ends in MainScenario.
+TEST(ContadorMainScenario, EachPressAppendsTheWholePrintout) {
     e2e::Program program(CINCO_E2E_PROGRAM, "Form1");
     const e2e::Node picture = program.find(ATSPI_ROLE_IMAGE, "Resultados");
     const e2e::Node button = program.button("Genera Valores");

@@ -23,7 +23,10 @@ protected:
     }
 };
 
-TEST_F(Sumatoria, OneToThreeWithXOneGivesFourteen) {
+// The main scenario, whose picture scripts/screenshots keeps: its suite ends in MainScenario.
+using SumatoriaMainScenario = Sumatoria;
+
+TEST_F(SumatoriaMainScenario, OneToThreeWithXOneGivesFourteen) {
     EXPECT_TRUE(program.eventually(e2e::textIs(result, "")));
     compute("1", "3", "1");
     EXPECT_TRUE(program.eventually(e2e::textIs(result, "14")));
