@@ -1,5 +1,7 @@
 #include "bench_desktop.hpp"
 
+#include "session_bus.hpp"
+
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -45,7 +47,7 @@ BenchDesktop::BenchDesktop() {
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
     try {
-        startSessionBus();
+        sessionBus_ = e2e::startSessionBus();
         raisePriority();
         if (processors >= 2) pinTo(static_cast<unsigned>(processors - 2));
         startXServer();
@@ -63,18 +65,6 @@ BenchDesktop::~BenchDesktop() {
     sessionBus_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(runtimeDir_, ignored);
-}
-
-void BenchDesktop::startSessionBus() {
-    int fd = -1;
-    sessionBus_ = std::make_unique<e2e::ChildProcess>(
-        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                 "--print-address=3"},
-        std::vector<std::string>{}, &fd, true);
-    const std::optional<std::string> address = e2e::readLine(fd, startTimeout);
-    close(fd);
-    if (!address || address->empty()) throw std::runtime_error("dbus-daemon did not start");
-    setenv("DBUS_SESSION_BUS_ADDRESS", address->c_str(), 1);
 }
 
 // Xvfb writes the display's number to -displayfd once it takes connections, or ends without

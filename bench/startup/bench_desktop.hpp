@@ -23,7 +23,6 @@ public:
     BenchDesktop& operator=(const BenchDesktop&) = delete;
 
 private:
-    void startSessionBus();
     void startXServer();
 
     std::filesystem::path runtimeDir_;

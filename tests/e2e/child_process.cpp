@@ -87,6 +87,18 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
+std::string readReport(ChildProcess& process, int fd, const char* what,
+                       std::chrono::milliseconds timeout) {
+    const std::optional<std::string> line = readLine(fd, timeout);
+    close(fd);
+    if (!line || line->empty()) {
+        const auto status = process.waitForExit(std::chrono::milliseconds(0));
+        throw std::runtime_error(std::string(what) + " did not start" +
+                                 (status ? " (" + describe(*status) + ")" : ""));
+    }
+    return *line;
+}
+
 std::string describe(const ExitStatus& status) {
     return status.exited ? "exit status " + std::to_string(status.code)
                          : "killed by signal " + std::to_string(status.code);

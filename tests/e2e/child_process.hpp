@@ -48,6 +48,10 @@ private:
 
 // Reads one line from `fd` within the timeout; nothing on timeout or end of file.
 std::optional<std::string> readLine(int fd, std::chrono::milliseconds timeout);
+// Reads and closes the report of a starting child on `fd` (a display, an address); when none
+// comes within the timeout, throws an error that names `what` and how the child ended.
+std::string readReport(ChildProcess& process, int fd, const char* what,
+                       std::chrono::milliseconds timeout);
 
 // Process groups still alive, for the emergency handler that ends them when the test process
 // is interrupted or its watchdog fires.

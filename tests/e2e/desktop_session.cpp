@@ -1,5 +1,7 @@
 #include "desktop_session.hpp"
 
+#include "session_bus.hpp"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <sys/wait.h>
@@ -16,17 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto startTimeout = 15s;
-
-std::string readReport(ChildProcess& process, int fd, const char* what) {
-    const std::optional<std::string> line = readLine(fd, startTimeout);
-    close(fd);
-    if (!line || line->empty()) {
-        const auto status = process.waitForExit(0ms);
-        throw std::runtime_error(std::string(what) + " did not start" +
-                                 (status ? " (" + describe(*status) + ")" : ""));
-    }
-    return *line;
-}
 
 // The accessibility bus launcher announces its bus on the root window once the bus runs.
 bool accessibilityBusAnnounced(const std::string& display) {
@@ -60,7 +51,7 @@ DesktopSession::DesktopSession() {
     unsetenv("AT_SPI_BUS_ADDRESS");
     try {
         startXServer();
-        startSessionBus();
+        sessionBus_ = startSessionBus();
         startAccessibilityBus();
     } catch (...) {
         accessibilityBus_.reset();
@@ -89,18 +80,8 @@ void DesktopSession::startXServer() {
         std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
                                  "-nolisten", "tcp", "-noreset"},
         std::vector<std::string>{}, &fd, true);
-    display_ = ":" + readReport(*xServer_, fd, "Xvfb");
+    display_ = ":" + readReport(*xServer_, fd, "Xvfb", startTimeout);
     setenv("DISPLAY", display_.c_str(), 1);
-}
-
-void DesktopSession::startSessionBus() {
-    int fd = -1;
-    sessionBus_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                 "--print-address=3"},
-        std::vector<std::string>{}, &fd, true);
-    const std::string address = readReport(*sessionBus_, fd, "dbus-daemon");
-    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
 }
 
 void DesktopSession::startAccessibilityBus() {

@@ -23,7 +23,6 @@ public:
 
 private:
     void startXServer();
-    void startSessionBus();
     void startAccessibilityBus();
 
     std::filesystem::path runtimeDir_;

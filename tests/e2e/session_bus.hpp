@@ -1,0 +1,14 @@
+#pragma once
+// A session bus of one's own, as a desktop session has: the programs started afterwards find
+// it through this process's environment instead of starting one through the X server.
+
+#include <memory>
+
+#include "child_process.hpp"
+
+namespace e2e {
+
+// Starts dbus-daemon and points DBUS_SESSION_BUS_ADDRESS at it; the bus ends with the result.
+std::unique_ptr<ChildProcess> startSessionBus();
+
+}  // namespace e2e
