@@ -53,8 +53,7 @@ BenchDesktop::BenchDesktop() {
         startXServer();
         if (processors >= 2) pinTo(static_cast<unsigned>(processors - 1));
     } catch (...) {
-        xServer_.reset();
-        sessionBus_.reset();
+        // The processes already started end with their members.
         std::filesystem::remove_all(runtimeDir_);
         throw;
     }
