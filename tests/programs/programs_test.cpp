@@ -1,53 +1,24 @@
 // What every program's window does alike, in one table over the programs: its description
 // passes the checks, the start-up benchmark's bare twin of its window matches it, Tab and
 // Backtab walk the controls in the order of their tab positions, Enter and Escape press
-// nothing, pressing the button again on the same texts; then the names screen readers speak
-// for the text boxes, and an error shown by the real message box over the window.
+// nothing, and pressing the button again on the same texts.
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QTest>
 #include <algorithm>
-#include <functional>
-#include <map>
 
-#include "acopio/form1.hpp"
 #include "bench/startup/bare_windows.hpp"
-#include "cimaval/form1.hpp"
-#include "cincoval/form1.hpp"
 #include "contador/expected_printout.hpp"
-#include "contador/form1.hpp"
-#include "form_driver.hpp"
 #include "frame/forms/fonts.hpp"
-#include "frame/forms/validate.hpp"
-#include "sumatoria/form1.hpp"
+#include "programs.hpp"
 
 namespace {
 
-using frame::testing::FormDriver;
 using frame::testing::FormDriverBase;
-using Entries = std::vector<std::pair<std::string_view, QString>>;
-
-struct Program {
-    std::function<std::vector<std::string>()> problems;
-    std::function<std::unique_ptr<FormDriverBase>()> open;
-    const frame::WindowDescription& window;
-};
-
-template <class Window>
-Program program(const frame::ProjectDescription<Window>& project) {
-    return {[&project] { return frame::descriptionProblems(project); },
-            [&project] { return std::make_unique<FormDriver<Window>>(project); }, project.window};
-}
-
-const Program& byName(const std::string& name) {
-    static const std::map<std::string, Program> programs{
-        {"cincoval", program(cincoval::project)}, {"cimaval", program(cimaval::project)},
-        {"sumatoria", program(sumatoria::project)}, {"contador", program(contador::project)},
-        {"acopio", program(acopio::project)}};
-    return programs.at(name);
-}
+using programs_test::byName;
+using programs_test::Entries;
+using programs_test::programName;
 
 // The same texts pressed twice, then one box changed and pressed a third time, and what the
 // result control shows after each press.
@@ -81,11 +52,9 @@ const std::vector<Presses>& pressTable() {
     return table;
 }
 
-std::string programName(const auto& info) { return info.param.program; }
-
 class EveryProgram : public ::testing::TestWithParam<Presses> {
 protected:
-    const Program& program() const { return byName(GetParam().program); }
+    const programs_test::Program& program() const { return byName(GetParam().program); }
 };
 
 TEST_P(EveryProgram, DescriptionIsWellFormed) {
@@ -191,84 +160,5 @@ TEST_P(EveryProgram, ASecondPressOnTheSameTextsAndAThirdAfterAChange) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(pressTable()),
                          [](const auto& info) { return programName(info); });
-
-// Each text box is named after the label beside it, not by a name of its own.
-struct BoxNames {
-    std::string program;
-    Entries names;  // a box and the name screen readers speak for it
-};
-
-void PrintTo(const BoxNames& boxes, std::ostream* out) { *out << boxes.program; }
-
-class TextBoxNames : public ::testing::TestWithParam<BoxNames> {};
-
-TEST_P(TextBoxNames, AreTheCaptionsOfTheLabelsBesideThem) {
-    const auto driver = byName(GetParam().program).open();
-    for (const auto& [box, name] : GetParam().names) {
-        EXPECT_EQ(driver->control(box).accessibleName(), "") << box;
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&driver->control(box));
-        ASSERT_NE(accessible, nullptr) << box;
-        EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Programs, TextBoxNames,
-    ::testing::Values(
-        BoxNames{"cincoval", {{"EBvalor", "valor 1:"}}},
-        BoxNames{"cimaval", {{"EBvalor1", "Valor1"}, {"EBvalor2", "Valor2"}, {"EBvalor3", "Valor3"},
-                             {"EBvalor4", "Valor4"}, {"EBmayor", "Mayor"}}},
-        BoxNames{"sumatoria", {{"EBa", "a"}, {"EBb", "b"}, {"EBx", "x"}, {"EBsuma", "Sumatoria = "}}},
-        BoxNames{"acopio", {{"EBvalor", "Entre un valor"}}}),
-    [](const auto& info) { return programName(info); });
-
-// An entry that raises an error, with the real message box in place, and an ordinary entry
-// after it.
-struct Failure {
-    std::string program;
-    Entries entries;
-    std::string_view button, result;
-    QString message;
-    Entries ordinary;
-    QString resultAfterwards;
-};
-
-void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.program; }
-
-class ErrorMessage : public ::testing::TestWithParam<Failure> {};
-
-// The box is titled with the program's name, over its window; once closed the window is
-// still open, the result as it was, and the next ordinary entry gives its ordinary result.
-TEST_P(ErrorMessage, ShowsTheMessageBoxOverTheWindowAndTheWindowGoesOn) {
-    const Failure& failure = GetParam();
-    const auto driver = byName(failure.program).open();
-    driver->type(failure.entries);
-    const QString resultBefore = driver->shown(failure.result);
-    const frame::testing::MessageBoxShown shown = driver->clickIntoMessageBox(failure.button);
-    EXPECT_EQ(shown.title.toStdString(), failure.program);
-    EXPECT_EQ(shown.text, failure.message);
-    EXPECT_TRUE(shown.overTheWindow);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(driver->window().isVisible());
-    EXPECT_EQ(driver->shown(failure.result), resultBefore);
-
-    driver->type(failure.ordinary);
-    driver->click(failure.button);
-    EXPECT_EQ(driver->shown(failure.result), failure.resultAfterwards);
-    EXPECT_TRUE(driver->errors().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ErrorMessage,
-    ::testing::Values(
-        // The stopped press counted the value, so the prompt after the next one names the third.
-        Failure{"cincoval", {{"EBvalor", "40000"}}, "Bsumador", "LValor",
-                "Desbordamiento: el resultado no cabe en la variable.", {{"EBvalor", "10"}}, "Valor 3: "},
-        Failure{"sumatoria", {{"EBa", "1"}, {"EBb", "3"}, {"EBx", "0"}}, "Csuma", "EBsuma",
-                "División por cero.", {{"EBx", "1"}}, "14"},
-        Failure{"acopio", {{"EBvalor", "1E+39"}}, "Bsuma", "Lresultado",
-                "Desbordamiento de coma flotante: el resultado es demasiado grande.", {{"EBvalor", "0"}},
-                "Suma = Infinito"}),
-    [](const auto& info) { return programName(info); });
 
 }  // namespace
