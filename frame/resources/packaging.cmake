@@ -1,34 +1,97 @@
-# The Debian package of the five programs, made by CPack from the install rules.
+# What a desktop and a distribution show of each program besides its window: the desktop entry,
+# the AppStream metainfo and the manual pages in English and Spanish, written from the texts
+# that the program's folder gives and installed beside the executable.
 
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME cinco)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR cinco)
-set(CPACK_PACKAGE_CONTACT "Equipo de cinco <cinco@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cinco programas pequeños de números con ventana")
-# CPack puts the summary first; the lines that begin with a blank are kept as they stand.
-set(CPACK_PACKAGE_DESCRIPTION [[
-Cada programa abre una ventana en la que se escriben números y se pulsa un botón:
- cincoval: suma, promedio y mayores que 100 de cinco valores;
- cimaval: el mayor de cuatro valores;
- sumatoria: sumatoria de i^(2x)/x;
- contador: cuenta de 0 a 2000 de 5 en 5;
- acopio: suma hasta un 0.
-]])
-set(CPACK_DEBIAN_PACKAGE_SECTION math)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Where software centres fetch the screenshots named in the metainfo, one <program>.png each
+# (the pictures in docs/screenshots).
+set(FRAME_SCREENSHOT_URL "https://cinco.example.org/screenshots" CACHE STRING
+    "Web folder that serves docs/screenshots for the metainfo")
 
-# The run-time dependencies come from the executables themselves where dpkg-shlibdeps is at
-# hand (with the versions the build used); otherwise the Qt 6 libraries are named by hand.
-find_program(FRAME_DPKG_SHLIBDEPS dpkg-shlibdeps)
-find_program(FRAME_FILE_COMMAND file)
-if(FRAME_DPKG_SHLIBDEPS AND FRAME_FILE_COMMAND)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4)")
+# The date of the release: the latest entry of debian/changelog, which also dates the package.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT trailer MATCHES ">  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
+  message(FATAL_ERROR "debian/changelog: no date in \"${trailer}\"")
 endif()
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+math(EXPR month "${month} + 1")
+string(LENGTH "${CMAKE_MATCH_1}" day_digits)
+set(day ${CMAKE_MATCH_1})
+if(day_digits EQUAL 1)
+  set(day 0${day})
+endif()
+if(month LESS 10)
+  set(month 0${month})
+endif()
+set_property(GLOBAL PROPERTY FRAME_RELEASE_DATE "${CMAKE_MATCH_3}-${month}-${day}")
 
-include(CPack)
+function(frame_xml_escape text out)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# Roman text for a manual page: a backslash is printed by \e, a hyphen stays a hyphen.
+function(frame_roff_escape text out)
+  string(REPLACE "\\" "\\e" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# frame_add_desktop_files(NAME COMMENT_EN TEXT GENERIC_NAME TEXT GENERIC_NAME_ES TEXT
+#                         KEYWORDS WORDS... KEYWORDS_ES WORDS... DESCRIPTION TEXT
+#                         DESCRIPTION_ES TEXT)
+# English first, Spanish second: COMMENT_EN is what the program does in a few words (the
+# Spanish comment was given to frame_add_program), GENERIC_NAME the kind of program,
+# KEYWORDS the words a menu search finds it by, DESCRIPTION a sentence or two for the
+# software centre and the manual page.
+function(frame_add_desktop_files name)
+  set(texts COMMENT_EN GENERIC_NAME GENERIC_NAME_ES DESCRIPTION DESCRIPTION_ES)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "${texts}" "KEYWORDS;KEYWORDS_ES")
+  get_target_property(comment_es ${name} FRAME_DESKTOP_COMMENT_ES)
+  foreach(required IN LISTS texts ITEMS KEYWORDS KEYWORDS_ES)
+    if("${arg_${required}}" STREQUAL "" OR arg_UNPARSED_ARGUMENTS)
+      message(FATAL_ERROR "frame_add_desktop_files(${name}): ${required} is missing or "
+        "something unknown was given: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+  endforeach()
+  include(GNUInstallDirs)
+  get_property(icon GLOBAL PROPERTY FRAME_ICON_NAME)
+  get_property(prefix GLOBAL PROPERTY FRAME_DESKTOP_ID_PREFIX)
+  get_property(release_date GLOBAL PROPERTY FRAME_RELEASE_DATE)
+  set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/resources)
+  set(id ${prefix}${name})
+  # The name as menus show it: capitalised, the same in both languages.
+  string(SUBSTRING ${name} 0 1 initial)
+  string(TOUPPER ${initial} initial)
+  string(SUBSTRING ${name} 1 -1 rest)
+  set(display_name ${initial}${rest})
+  list(JOIN arg_KEYWORDS ";" keywords)
+  list(JOIN arg_KEYWORDS_ES ";" keywords_es)
+  set(version ${PROJECT_VERSION})
+
+  configure_file(${here}/program.desktop.in ${out}/${id}.desktop @ONLY)
+
+  foreach(text comment_es arg_COMMENT_EN arg_DESCRIPTION arg_DESCRIPTION_ES)
+    frame_xml_escape("${${text}}" xml_${text})
+  endforeach()
+  configure_file(${here}/program.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
+
+  set(others ${CINCO_PROGRAMS})
+  list(REMOVE_ITEM others ${name})
+  list(TRANSFORM others PREPEND ".BR ")
+  list(TRANSFORM others APPEND " (1),")
+  list(JOIN others "\n" see_also)
+  foreach(text comment_es arg_COMMENT_EN arg_DESCRIPTION arg_DESCRIPTION_ES)
+    frame_roff_escape("${${text}}" roff_${text})
+  endforeach()
+  string(TOUPPER ${name} title)
+  configure_file(${here}/program.1.in ${out}/man/${name}.1 @ONLY)
+  configure_file(${here}/program.es.1.in ${out}/man/es/${name}.1 @ONLY)
+
+  install(FILES ${out}/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${out}/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${out}/man/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${out}/man/es/${name}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)
+endfunction()

@@ -1,5 +1,5 @@
-// cmake --install puts the programs, their desktop entries and the icons where a desktop
-// finds them, under whatever prefix it is given.
+// cmake --install puts the programs, their desktop entries, metainfo, manual pages and icons
+// where a desktop finds them, under whatever prefix it is given.
 
 #include "build_facts.hpp"
 #include "installed_tree.hpp"

@@ -6,10 +6,13 @@
 #include "process.hpp"
 
 #include "frame/resources/icon.hpp"
+#include "frame/resources/identity.hpp"
 
 #include <QFileInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <stdexcept>
 
@@ -26,35 +29,106 @@ const std::map<std::string, std::string> kComments = {
     {"acopio", "Suma hasta un 0"},
 };
 
+// The name the program's window, desktop entry and metainfo share.
+std::string desktopIdOf(const std::string& program) { return frame::desktopId(program); }
+
 void expectDesktopEntry(const QString& path, const std::string& program) {
     SCOPED_TRACE(path.toStdString());
     ASSERT_TRUE(QFileInfo(path).isFile());
     const Outcome validation = run("desktop-file-validate", {path});
     ASSERT_TRUE(validation.started) << "desktop-file-validate is not installed";
     EXPECT_EQ(validation.status, 0) << describe(validation);
-    EXPECT_EQ(validation.out.find("error"), std::string::npos) << validation.out;
+    EXPECT_EQ(validation.out, "") << "hints or errors";
 
     const auto entry = readDesktopEntry(path);
+    std::string name = program;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     const std::map<std::string, std::string> expected = {
-        {"Type", "Application"}, {"Name", program},   {"Comment", kComments.at(program)},
-        {"Exec", program},       {"Icon", kIconName}, {"Categories", "Education;Math;"},
+        {"Type", "Application"},  {"Name", name},
+        {"Comment[es]", kComments.at(program)},
+        {"Exec", program},        {"TryExec", program},
+        {"Icon", kIconName},      {"Categories", "Education;Math;"},
+        {"StartupWMClass", program},
     };
     for (const auto& [key, value] : expected) {
         ASSERT_TRUE(entry.count(key)) << "no " << key;
         EXPECT_EQ(entry.at(key), value) << key;
     }
+    // English by default, each with its Spanish translation beside it.
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+        const std::string spanish = std::string(key) + "[es]";
+        ASSERT_TRUE(entry.count(key) && entry.count(spanish)) << key;
+        EXPECT_FALSE(entry.at(key).empty()) << key;
+        EXPECT_NE(entry.at(key), entry.at(spanish)) << key << " is not in English";
+    }
 }
 
-void expectIcon(const QString& prefix, int size) {
-    const QString path =
-        QString("%1/share/icons/hicolor/%2x%2/apps/%3.png").arg(prefix).arg(size).arg(kIconName);
+// Every size of the theme, each the 16 or 32 pixel image enlarged by a whole factor.
+void expectIcons(const QString& prefix) {
+    for (const int size : kIconSizes) {
+        const QString path = QString("%1/share/icons/hicolor/%2x%2/apps/%3.png")
+                                 .arg(prefix).arg(size).arg(kIconName);
+        SCOPED_TRACE(path.toStdString());
+        const QImage icon(path, "PNG");
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        const int base = size % 32 == 0 ? 32 : 16;
+        const auto png = frame::iconPng(base);
+        QImage original;
+        ASSERT_TRUE(original.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+        const int factor = size / base;
+        ASSERT_EQ(size % base, 0);
+        int mismatches = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (icon.pixel(x, y) != original.pixel(x / factor, y / factor)) ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << "not a sharp enlargement by " << factor;
+    }
+}
+
+void expectMetainfo(const QString& path, const std::string& program) {
     SCOPED_TRACE(path.toStdString());
     ASSERT_TRUE(QFileInfo(path).isFile());
-    const Bytes installed = readFile(path.toStdString());
-    const auto png = frame::iconPng(size);
-    EXPECT_TRUE(std::equal(installed.begin(), installed.end(), png.begin(), png.end()));
+    const Outcome validation = run("appstreamcli", {"validate", "--no-net", "--pedantic", path});
+    ASSERT_TRUE(validation.started) << "appstreamcli is not installed";
+    EXPECT_EQ(validation.status, 0) << describe(validation);
+    EXPECT_EQ(validation.out.find("I:"), std::string::npos) << validation.out;
+    const Bytes bytes = readFile(path.toStdString());
+    const std::string xml(bytes.begin(), bytes.end());
+    const std::string id = desktopIdOf(program);
+    for (const std::string& part :
+         {"<id>" + id + "</id>", "<launchable type=\"desktop-id\">" + id + ".desktop</launchable>",
+          "<binary>" + program + "</binary>", std::string("<project_license>MIT</project_license>"),
+          "/" + program + ".png</image>", "<summary xml:lang=\"es\">" + kComments.at(program)}) {
+        EXPECT_NE(xml.find(part), std::string::npos) << part;
+    }
 }
 
+// The manual page in English (man1) and in Spanish (es/man1), as man shows it, without a
+// warning from the formatter.
+void expectManualPages(const QString& prefix, const std::string& program) {
+    for (const QString& folder : {QString("man1"), QString("es/man1")}) {
+        QString path = QString("%1/share/man/%2/%3.1").arg(prefix, folder, program.c_str());
+        if (!QFileInfo::exists(path)) path += ".gz";  // as the package compresses it
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(QFileInfo(path).isFile());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("MANWIDTH", "80");
+        environment.insert("LC_ALL", "C.UTF-8");
+        const Outcome shown = run("man", {"--warnings", "-E", "UTF-8", "-l", path}, 60000, environment);
+        ASSERT_TRUE(shown.started) << "man is not installed";
+        EXPECT_EQ(shown.status, 0) << describe(shown);
+        EXPECT_EQ(shown.err, "");
+        const bool spanish = folder.startsWith("es");
+        for (const std::string& part :
+             {program + " - " + (spanish ? kComments.at(program) : ""),
+              std::string(spanish ? "OPCIONES" : "OPTIONS"), std::string("-h, --help"),
+              std::string("-v, --version"), std::string("xvfb-run ") + program}) {
+            EXPECT_NE(shown.out.find(part), std::string::npos) << part << " in:\n" << shown.out;
+        }
+    }
+}
 }  // namespace
 
 std::map<std::string, std::string> readDesktopEntry(const QString& path) {
@@ -85,11 +159,12 @@ void expectInstalledTree(const QString& prefix) {
         EXPECT_EQ(sectionStrings(executable.filePath(), kVersionSection),
                   expectedVersionEntries(program.name))
             << "the installed program lost its version record";
-        expectDesktopEntry(prefix + "/share/applications/" + program.name + ".desktop",
-                           program.name);
+        const QString id = QString::fromStdString(desktopIdOf(program.name));
+        expectDesktopEntry(prefix + "/share/applications/" + id + ".desktop", program.name);
+        expectMetainfo(prefix + "/share/metainfo/" + id + ".metainfo.xml", program.name);
+        expectManualPages(prefix, program.name);
     }
-    expectIcon(prefix, 16);
-    expectIcon(prefix, 32);
+    expectIcons(prefix);
 }
 
 }  // namespace packaging_test

@@ -1,6 +1,6 @@
 #pragma once
 // Checks of an installed tree (a --prefix of cmake --install, or the usr folder of the
-// unpacked package): the programs, their desktop entries and the icons.
+// unpacked package): the programs, their desktop entries, metainfo, manual pages and icons.
 
 #include <QString>
 
@@ -12,8 +12,9 @@ namespace packaging_test {
 // The keys of a desktop entry file's [Desktop Entry] group; throws when it has none.
 std::map<std::string, std::string> readDesktopEntry(const QString& path);
 
-// Expects, under prefix, every built program in bin with its version record, a valid desktop
-// entry for each and the icons at 16 and 32 pixels. Reports through GoogleTest.
+// Expects, under prefix, every built program in bin with its version record, and for each a
+// valid desktop entry, metainfo and manual pages in English and Spanish, and the icon at every
+// size of the theme. Reports through GoogleTest.
 void expectInstalledTree(const QString& prefix);
 
 }  // namespace packaging_test

@@ -1,5 +1,7 @@
 // Builds the programs' icon from its pixel maps: the ICO file with its three images, the PNG
-// files at 16 and 32 pixels, and a C++ header that holds those PNG bytes for the frame.
+// files at 16 and 32 pixels and a C++ header that holds their bytes for the frame, and the
+// larger PNG files of the icon theme (48 to 256 pixels), each a pixel map enlarged by a whole
+// factor so that every pixel becomes a sharp square.
 //
 // Usage: frame_icon_tool PIXEL_MAP_DIR OUTPUT_DIR
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 using frame::icon_tool::IndexedImage;
@@ -26,11 +29,16 @@ void save(const QString& path, const QByteArray& bytes) {
     }
 }
 
-QByteArray png(const IndexedImage& image) {
+QByteArray png(const IndexedImage& image, int factor = 1) {
+    QImage argb = frame::icon_tool::toArgbImage(image);
+    if (factor > 1) {
+        // Nearest-neighbour sampling at a whole factor repeats each pixel factor x factor times.
+        argb = argb.scaled(argb.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!frame::icon_tool::toArgbImage(image).save(&buffer, "PNG")) {
+    if (!argb.save(&buffer, "PNG")) {
         throw std::runtime_error("PNG encoding failed");
     }
     return bytes;
@@ -78,6 +86,13 @@ int main(int argc, char** argv) {
         save(out.filePath("cinco-32.png"), png32);
         save(out.filePath("cinco-16.png"), png16);
         save(out.filePath("icon_png_data.hpp"), header(png16, png32));
+        // The theme's larger sizes, from the 16-colour map that divides each of them.
+        for (const auto& [size, image, factor] :
+             {std::tuple{48, 2, 3}, std::tuple{64, 1, 2}, std::tuple{128, 1, 4},
+              std::tuple{256, 1, 8}}) {
+            save(out.filePath(QString("cinco-%1.png").arg(size)),
+                 png(images[static_cast<std::size_t>(image)], factor));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "frame_icon_tool: %s\n", error.what());
         return 1;
