@@ -1,9 +1,10 @@
-// The Debian package: made by CPack from this build, it holds the programs, their desktop
-// entries and the icons under /usr, declares the Qt 6 libraries it needs, and a program
-// unpacked from it starts and keeps running on the offscreen platform.
+// The Debian package that scripts/package built from debian/: lintian finds nothing to report,
+// it declares what the programs need, it holds the programs with their desktop files, manual
+// pages and icons under /usr, and a program unpacked from it answers and starts.
 
 #include "build_facts.hpp"
 #include "installed_tree.hpp"
+#include "package.hpp"
 #include "process.hpp"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 namespace packaging_test {
 namespace {
@@ -22,13 +24,8 @@ class Package : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(work.isValid());
-        if (findTool("dpkg-deb").isEmpty()) GTEST_SKIP() << "dpkg-deb is not installed";
-        const Outcome made = run(kCPack, {"--config", QString(kBuildDir) + "/CPackConfig.cmake",
-                                          "-G", "DEB", "-B", work.filePath("out")});
-        ASSERT_EQ(made.status, 0) << describe(made);
-        const QStringList debs = QDir(work.filePath("out")).entryList({"*.deb"}, QDir::Files);
-        ASSERT_EQ(debs.size(), 1) << debs.join(" ").toStdString();
-        deb = work.filePath("out/" + debs.front());
+        deb = builtPackage(packageDir());
+        ASSERT_FALSE(deb.isEmpty()) << "no cinco_*.deb in " << packageDir().toStdString();
     }
 
     // Unpacks the package into root, as dpkg would install it on /.
@@ -43,16 +40,35 @@ protected:
     QString deb;
 };
 
-TEST_F(Package, DeclaresTheQtLibrariesItNeeds) {
-    const Outcome fields = run("dpkg-deb", {"-f", deb, "Package", "Depends"});
-    ASSERT_EQ(fields.status, 0) << describe(fields);
-    EXPECT_NE(fields.out.find("Package: cinco"), std::string::npos) << fields.out;
-    for (const char* library : {"libqt6widgets6", "libqt6gui6", "libqt6core6"}) {
-        EXPECT_NE(fields.out.find(library), std::string::npos) << library << " in " << fields.out;
+TEST_F(Package, LintianPedanticReportsNothing) {
+    const QStringList changes = QDir(packageDir()).entryList({"*.changes"}, QDir::Files);
+    ASSERT_EQ(changes.size(), 1);
+    const Outcome lintian =
+        run("lintian", {"--pedantic", "--display-info", "--display-experimental",
+                        QDir(packageDir()).filePath(changes.front())},
+            600000);
+    ASSERT_TRUE(lintian.started) << "lintian is not installed";
+    EXPECT_EQ(lintian.status, 0) << describe(lintian);
+    // Every tag is a line "E: ", "W: ", "I: ", "P: " or "X: "; overridden ones are not shown.
+    std::istringstream lines(lintian.out + lintian.err);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_FALSE(line.size() > 2 && line[1] == ':' && std::string("EWIPX").find(line[0]) !=
+                                                               std::string::npos)
+            << line;
     }
 }
 
-TEST_F(Package, HoldsProgramsDesktopEntriesAndIconsUnderUsr) {
+TEST_F(Package, DeclaresWhatTheProgramsNeed) {
+    const Outcome fields = run("dpkg-deb", {"-f", deb, "Package", "Depends", "Recommends"});
+    ASSERT_EQ(fields.status, 0) << describe(fields);
+    EXPECT_NE(fields.out.find("Package: cinco\n"), std::string::npos) << fields.out;
+    for (const char* what : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "fonts-liberation2",
+                             "Recommends: qt6-translations-l10n, qt6-wayland"}) {
+        EXPECT_NE(fields.out.find(what), std::string::npos) << what << " in " << fields.out;
+    }
+}
+
+TEST_F(Package, HoldsEverythingUnderUsr) {
     const QString root = unpack();
     expectInstalledTree(root + "/usr");
     for (QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
@@ -60,10 +76,12 @@ TEST_F(Package, HoldsProgramsDesktopEntriesAndIconsUnderUsr) {
         EXPECT_TRUE(relative.startsWith("usr/bin/") || relative.startsWith("usr/share/"))
             << relative.toStdString();
     }
+    for (const char* file : {"usr/share/doc/cinco/copyright", "usr/share/doc/cinco/changelog.gz"}) {
+        EXPECT_TRUE(QFile::exists(root + "/" + file)) << file;
+    }
 }
 
-TEST_F(Package, UnpackedProgramStartsAndKeepsRunning) {
-    if (kPrograms.empty()) GTEST_SKIP() << "no program is built";
+TEST_F(Package, UnpackedProgramAnswersAndStarts) {
     const QString root = unpack();
     QDir(work.path()).mkdir("runtime");
     QFile::setPermissions(work.filePath("runtime"),
@@ -75,10 +93,13 @@ TEST_F(Package, UnpackedProgramStartsAndKeepsRunning) {
 
     for (const BuiltProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
+        const QString executable = root + "/usr/bin/" + program.name;
+        const Outcome version = run(executable, {"--version"}, 20000, environment);
+        EXPECT_EQ(version.status, 0) << describe(version);
+        EXPECT_EQ(version.out.rfind(std::string(program.name) + " ", 0), 0u) << version.out;
         // The program has no way to end by itself; still running when timeout stops it (124), it
         // has started and not crashed.
-        const Outcome ran =
-            run("timeout", {"3", root + "/usr/bin/" + program.name}, 20000, environment);
+        const Outcome ran = run("timeout", {"3", executable}, 20000, environment);
         EXPECT_EQ(ran.status, 124) << describe(ran);
         std::string err = ran.err;
         std::transform(err.begin(), err.end(), err.begin(),
