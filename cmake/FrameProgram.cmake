@@ -1,10 +1,12 @@
-# frame_add_program(NAME SOURCES... COMMENT TEXT): the program in the folder NAME.
+# frame_add_program(NAME SOURCES... COMMENT TEXT DESKTOP TEXTS...): the program in the folder
+# NAME.
 #
 # SOURCES (the window description, variables and handlers) become the library NAME_form, which
 # the tests link; the folder's main.cpp alone makes the executable NAME. COMMENT is the Spanish
-# comment of the program's desktop entry: what it does, in a few words.
+# comment of the program's desktop entry: what it does, in a few words. DESKTOP are the other
+# texts of its desktop entry, metainfo and manual pages (frame_add_desktop_files).
 function(frame_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "SOURCES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "SOURCES;DESKTOP")
   if(NOT arg_SOURCES OR arg_COMMENT STREQUAL "" OR arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "frame_add_program(${name} SOURCES ... COMMENT \"...\")")
   endif()
@@ -20,5 +22,6 @@ function(frame_add_program name)
   else()
     # The version record, the icon, the desktop entry and the installation (frame/resources).
     frame_attach_resources(${name} "${arg_COMMENT}")
+    frame_add_desktop_files(${name} ${arg_DESKTOP})
   endif()
 endfunction()
