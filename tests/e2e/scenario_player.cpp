@@ -1,0 +1,117 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "scenario_player.hpp"
+
+#include <X11/keysym.h>
+
+#include <map>
+
+#include "e2e_support.hpp"
+
+namespace e2e {
+namespace {
+
+AtspiRole roleOf(const std::string& role) {
+    static const std::map<std::string, AtspiRole> roles = {
+        {"text", ATSPI_ROLE_TEXT}, {"button", ATSPI_ROLE_PUSH_BUTTON},
+        {"label", ATSPI_ROLE_LABEL}, {"image", ATSPI_ROLE_IMAGE}};
+    return roles.at(role);
+}
+
+std::string text(const QJsonValue& value) { return value.toString().toStdString(); }
+
+// The table's controls as nodes of the window, found by role and accessible name as the
+// window opens; controls that share both are told apart by their creation order, which is
+// the order of the tree.
+std::map<std::string, Node> findControls(Program& program, const ProgramScenarios& table) {
+    std::map<std::string, Node> nodes;
+    std::map<std::pair<std::string, std::string>, std::size_t> seen;
+    for (const ScenarioControl& control : table.controls) {
+        const std::size_t index = seen[{control.role, control.name}]++;
+        const NodeTest test = hasRoleAndName(roleOf(control.role), control.name);
+        const Condition found{control.role + " " + control.name + " #" + std::to_string(index + 1),
+                              [&] { return findAll(program.window(), test).size() > index; },
+                              [&] { return std::to_string(findAll(program.window(), test).size()) + " found"; }};
+        if (!program.eventually(found)) throw std::runtime_error("no control " + control.id + "\n" + program.tree());
+        nodes[control.id] = findAll(program.window(), test)[index];
+    }
+    return nodes;
+}
+
+unsigned long keysym(const std::string& key) {
+    static const std::map<std::string, unsigned long> keys = {
+        {"Enter", XK_Return}, {"Escape", XK_Escape}, {"Tab", XK_Tab}, {"Space", XK_space}};
+    return keys.at(key);
+}
+
+void pressKey(Program& program, std::string key) {
+    unsigned modifiers = NoModifier;
+    if (key.rfind("Shift+", 0) == 0) {
+        modifiers = Shift;
+        key.erase(0, 6);
+    }
+    program.x().pressKey(keysym(key), modifiers);
+}
+
+std::string expectedText(const ProgramScenarios& table, const QJsonValue& value) {
+    if (!value.isArray()) return text(value);
+    std::string joined;
+    for (const QJsonValue name : value.toArray()) joined += table.texts.at(text(name));
+    return joined;
+}
+
+Condition notFocused(const Node& node) {
+    return {"\"" + node.name() + "\" not focused", [=] { return !node.focused(); },
+            [] { return std::string("focused"); }};
+}
+
+void expect(Program& program, const ProgramScenarios& table, const Node& node, const QJsonObject& step) {
+    const std::string what = QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString();
+    const auto check = [&](const Condition& condition) {
+        EXPECT_TRUE(program.eventually(condition)) << what;
+    };
+    if (step.contains("showing")) check(step["showing"].toBool() ? isShowing(node) : isHidden(node));
+    if (step.contains("text")) check(textIs(node, expectedText(table, step["text"])));
+    if (step.contains("enabled")) check(step["enabled"].toBool() ? isEnabled(node) : isDisabled(node));
+    if (step.contains("focused")) check(step["focused"].toBool() ? hasFocus(node) : notFocused(node));
+    if (step.contains("name")) check(nameIs(node, text(step["name"])));
+}
+
+void playStep(Program& program, const ProgramScenarios& table, std::map<std::string, Node>& nodes,
+              const QJsonObject& step) {
+    if (step.contains("type")) {
+        const QJsonArray entry = step["type"].toArray();
+        program.typeInto(nodes.at(text(entry[0])), text(entry[1]));
+    } else if (step.contains("click")) {
+        program.click(nodes.at(text(step["click"])));
+    } else if (step.contains("press")) {
+        pressKey(program, text(step["press"]));
+    } else if (step.contains("keys")) {
+        program.x().typeText(text(step["keys"]));
+    } else if (step.contains("expect")) {
+        expect(program, table, nodes.at(text(step["expect"])), step);
+    } else if (step.contains("error")) {
+        ASSERT_TRUE(program.answerMessage(table.program, text(step["error"]), keysym(text(step["answer"]))));
+    } else if (step.contains("announced")) {
+        // What a press announces is held by the frame's own tests of the desktop; this
+        // client reads the tree, not the notifications.
+    } else {
+        FAIL() << "unknown step " << QJsonDocument(step).toJson().toStdString();
+    }
+}
+
+}  // namespace
+
+void play(Program& program, const ProgramScenarios& table, const Scenario& scenario) {
+    std::map<std::string, Node> nodes = findControls(program, table);
+    for (const QJsonValue step : scenario.steps) {
+        if (step["only"].isString() && step["only"].toString() != QLatin1String("desktop")) continue;
+        ASSERT_NO_FATAL_FAILURE(playStep(program, table, nodes, step.toObject()));
+        if (testing::Test::HasFailure()) return;
+    }
+    if (const auto dir = screenshotDir(); dir && scenario.screenshot)
+        EXPECT_TRUE(program.savePicture(*dir + "/" + table.program + ".png"));
+}
+
+}  // namespace e2e
