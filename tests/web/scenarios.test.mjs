@@ -26,8 +26,10 @@ for (const [name, program] of Object.entries(table.programs)) {
           await play(page, name, scenario.steps);
           if (screenshots && scenario.screenshot) {
             mkdirSync(screenshots, { recursive: true });
-            const window = await page.$("#frame-window");
-            await window.screenshot({ path: `${screenshots}/${name}-web.png` });
+            // The page around the window, as far as the window reaches.
+            const box = await (await page.$("#frame-window")).boundingBox();
+            await page.screenshot({ path: `${screenshots}/${name}-web.png`,
+              clip: { x: 0, y: 0, width: box.x + box.width + 16, height: box.y + box.height + 16 } });
           }
         } finally {
           await page.close();

@@ -3,15 +3,23 @@
 set(CINCO_WEB_PAGES ${CMAKE_BINARY_DIR}/pages CACHE PATH "Where the web pages are written")
 set(FRAME_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The pages' templates")
 
-# The fonts are Debian's fonts-liberation2, served unchanged.
+# The fonts are Debian's fonts-liberation2, served as they come and also in the WOFF2
+# container (Debian's woff2), the same font compressed, which browsers fetch first: it is
+# about two thirds of the gzipped TrueType file.
 set(FRAME_WEB_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH "Liberation Sans faces")
 set(FRAME_WEB_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
     "Licence of the Liberation fonts")
+find_program(WOFF2_COMPRESS woff2_compress REQUIRED)
 file(MAKE_DIRECTORY ${CINCO_WEB_PAGES}/fonts)
+set(web_fonts "")
 foreach(face Regular Bold Italic BoldItalic)
-  configure_file(${FRAME_WEB_FONT_DIR}/LiberationSans-${face}.ttf
-                 ${CINCO_WEB_PAGES}/fonts/LiberationSans-${face}.ttf COPYONLY)
+  set(ttf ${CINCO_WEB_PAGES}/fonts/LiberationSans-${face}.ttf)
+  configure_file(${FRAME_WEB_FONT_DIR}/LiberationSans-${face}.ttf ${ttf} COPYONLY)
+  add_custom_command(OUTPUT ${CINCO_WEB_PAGES}/fonts/LiberationSans-${face}.woff2
+    COMMAND ${WOFF2_COMPRESS} ${ttf} > /dev/null DEPENDS ${ttf} VERBATIM)
+  list(APPEND web_fonts ${CINCO_WEB_PAGES}/fonts/LiberationSans-${face}.woff2)
 endforeach()
+add_custom_target(frame_web_fonts ALL DEPENDS ${web_fonts})
 configure_file(${FRAME_WEB_FONT_LICENCE} ${CINCO_WEB_PAGES}/fonts/LICENSE COPYONLY)
 configure_file(${FRAME_WEB_PAGE_DIR}/frame.css ${CINCO_WEB_PAGES}/frame.css COPYONLY)
 

@@ -8,7 +8,7 @@ import puppeteer from "puppeteer-core";
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".css": "text/css", ".ttf": "font/ttf", ".png": "image/png",
+  ".css": "text/css", ".ttf": "font/ttf", ".woff2": "font/woff2", ".png": "image/png",
 };
 
 // The folder of pages that scripts/web --build writes.

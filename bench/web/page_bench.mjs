@@ -1,0 +1,133 @@
+// The pages in headless Chromium beside bare pages with the same controls and no WebAssembly:
+// per program the bytes a first visit transfers, gzipped, and the time from navigation to the
+// first control focused; and sumatoria's loop run by its handler in the page beside the same
+// plain loop compiled to WebAssembly on its own. Prints the rows of a Markdown table.
+//
+//   node bench/web/page_bench.mjs BUILD_DIR RUNS
+//
+// BUILD_DIR holds web/ (scripts/web --build) and web-bench/plain_summation.{html,js,wasm}.
+// The bare page of each program is the DOM its own page builds, saved without scripts, with
+// the same style sheet and fonts, focusing the same first control once the fonts are loaded.
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
+
+const [buildDir, runsText] = process.argv.slice(2);
+const runs = Number(runsText ?? 21);
+const programs = readFileSync(path.join(buildDir, "web-build/programs.txt"), "utf8").trim().split("\n");
+const server = await servePages(path.resolve(buildDir));
+const browser = await launchBrowser();
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
+const fixed = (value, digits) => value.toFixed(digits);
+
+// A fresh page without cache, recording when the focus first lands and every file fetched.
+async function load(url) {
+  const page = await browser.newPage();
+  await page.setCacheEnabled(false);
+  await page.evaluateOnNewDocument(() => {
+    document.addEventListener("focusin", () => { window.firstFocus ??= performance.now(); }, true);
+  });
+  const files = [];
+  page.on("requestfinished", (request) => files.push(new URL(request.url()).pathname));
+  await page.goto(url);
+  await page.waitForFunction(() => window.firstFocus !== undefined, { timeout: 20000 });
+  const focused = await page.evaluate(() => window.firstFocus);
+  return { page, focused, files };
+}
+
+const gzipped = (files) => files.reduce((sum, file) =>
+  sum + gzipSync(readFileSync(path.join(buildDir, decodeURIComponent(file))), { level: 9 }).length, 0);
+
+async function writeBarePage(program) {
+  const { page } = await load(`${server.origin}/web/${program}/index.html`);
+  const { window, first, title } = await page.evaluate(() => ({
+    window: document.getElementById("frame-window").outerHTML,
+    first: document.activeElement.id, title: document.title }));
+  await page.close();
+  const dir = path.join(buildDir, "web-bench", program);
+  mkdirSync(dir, { recursive: true });
+  writeFileSync(path.join(dir, "index.html"), `<!DOCTYPE html>
+<html lang="es">
+<head>
+  <meta charset="utf-8">
+  <title>${title}</title>
+  <link rel="icon" href="data:,">
+  <link rel="stylesheet" href="../../web/frame.css">
+  <link rel="preload" href="../../web/fonts/LiberationSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
+</head>
+<body>
+  ${window}
+  <script>
+    Promise.all([document.fonts.load('8pt "Liberation Sans"'), document.fonts.load('24pt "Liberation Sans"')])
+      .finally(function () { document.getElementById(${JSON.stringify(first)}).focus(); });
+  </script>
+</body>
+</html>
+`);
+}
+
+const pageRows = [];
+for (const program of programs) {
+  await writeBarePage(program);
+  const ours = [], theirs = [];
+  let oursBytes = 0, theirsBytes = 0;
+  for (let run = -1; run < runs; run++) {  // the first round warms up and is not counted
+    for (const [url, times, bare] of [[`/web/${program}/index.html`, ours, false],
+                                      [`/web-bench/${program}/index.html`, theirs, true]]) {
+      const { page, focused, files } = await load(server.origin + url);
+      await page.close();
+      if (run < 0) continue;
+      times.push(focused);
+      if (bare) theirsBytes = gzipped(files); else oursBytes = gzipped(files);
+    }
+  }
+  pageRows.push([program, oursBytes, theirsBytes, median(ours), median(theirs)]);
+}
+
+// sumatoria's handler over 10^7 passes (a = 1, b = 10^7, x = 0.25), timed around the click's
+// dispatch, which runs the handler to its end; the plain loop timed around its call.
+const loopRuns = Math.max(5, Math.ceil(runs / 2));
+const { page: sumatoria } = await load(`${server.origin}/web/sumatoria/index.html`);
+const plain = await browser.newPage();
+await plain.goto(`${server.origin}/web-bench/plain_summation.html`);
+await plain.waitForSelector("body[data-ready]");
+const handlerTimes = [], plainTimes = [];
+let handlerSum = "", plainSum = "";
+for (let run = -1; run < loopRuns; run++) {
+  const handler = await sumatoria.evaluate(() => {
+    const set = (id, text) => { document.getElementById(id).value = text; };
+    set("EBa", "1"); set("EBb", "10000000"); set("EBx", "0.25");
+    const start = performance.now();
+    document.getElementById("Csuma").click();
+    return { time: performance.now() - start, sum: document.getElementById("EBsuma").value };
+  });
+  const loop = await plain.evaluate(() => {
+    const start = performance.now();
+    const sum = Module._plainSummation(1, 1e7, 0.25);
+    return { time: performance.now() - start, sum: String(sum) };
+  });
+  if (run < 0) continue;
+  handlerTimes.push(handler.time); plainTimes.push(loop.time);
+  handlerSum = handler.sum; plainSum = loop.sum;
+}
+await browser.close();
+server.close();
+
+const kib = (bytes) => bytes / 1024;
+for (const [program, ours, theirs] of pageRows)
+  row(`Page of ${program}, first visit transferred gzipped (KiB)`, fixed(kib(ours), 1), fixed(kib(theirs), 1),
+      fixed(ours / theirs, 2), "at most 250 KiB");
+for (const [program, , , ours, theirs] of pageRows)
+  row(`Page of ${program}, navigation to the first control focused (ms)`, fixed(ours, 1), fixed(theirs, 1),
+      fixed(ours / theirs, 2), "at most 2.00");
+const rate = (ms) => 1e7 / (ms / 1000) / 1e6;
+row("sumatoria's loop over 10^7 passes in the page (million passes/s)", fixed(rate(median(handlerTimes)), 1),
+    fixed(rate(median(plainTimes)), 1), fixed(median(plainTimes) / median(handlerTimes), 2), "at least 0.80");
+console.log(`\nThe handler's sum ${handlerSum}, the plain loop's ${plainSum}.`);
