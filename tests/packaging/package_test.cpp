@@ -68,6 +68,13 @@ TEST_F(Package, DeclaresWhatTheProgramsNeed) {
     }
 }
 
+TEST_F(Package, VersionIsTheProjectsFromTheChangelog) {
+    const Outcome version = run("dpkg-deb", {"-f", deb, "Version"});
+    ASSERT_EQ(version.status, 0) << describe(version);
+    EXPECT_EQ(version.out, std::string(kProjectVersion) + "\n")
+        << "debian/changelog and the project's version in CMakeLists.txt disagree";
+}
+
 TEST_F(Package, HoldsEverythingUnderUsr) {
     const QString root = unpack();
     expectInstalledTree(root + "/usr");
