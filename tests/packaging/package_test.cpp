@@ -88,6 +88,23 @@ TEST_F(Package, HoldsEverythingUnderUsr) {
     }
 }
 
+// What dpkg-buildflags' hardening leaves in an executable: position independence, read-only
+// relocations bound at start, and the stack protector's check.
+TEST_F(Package, ProgramsAreHardened) {
+    const QString root = unpack();
+    for (const BuiltProgram& program : kPrograms) {
+        SCOPED_TRACE(program.name);
+        const Outcome elf = run("readelf", {"-W", "-h", "-l", "-d", "--dyn-syms",
+                                            root + "/usr/bin/" + program.name});
+        ASSERT_EQ(elf.status, 0) << describe(elf);
+        for (const char* mark : {"DYN (Position-Independent Executable file)", "GNU_RELRO",
+                                 "(FLAGS)              BIND_NOW", "Flags: NOW PIE",
+                                 "UND __stack_chk_fail"}) {
+            EXPECT_NE(elf.out.find(mark), std::string::npos) << mark;
+        }
+    }
+}
+
 TEST_F(Package, UnpackedProgramAnswersAndStarts) {
     const QString root = unpack();
     QDir(work.path()).mkdir("runtime");
