@@ -86,3 +86,16 @@ test("a printout line of twenty 4-digit values fits contador's picture box", asy
   });
   assert.ok(line <= room, `${line} px in ${room} px`);
 });
+
+test("a press that disables the focused button leaves the focus in the window", async () => {
+  await openProgram(page, server.origin, "cincoval");
+  for (const value of ["1", "2", "3", "4", "5"]) {
+    await page.click("#EBvalor", { clickCount: 3 });
+    await page.keyboard.type(value);
+    await page.click("#Bsumador");
+  }
+  await page.waitForFunction(() => document.getElementById("Bsumador").disabled);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "frame-window");
+  const node = await accessible(page, await page.$("#frame-window"));
+  assert.equal(node.name, table.programs.cincoval.title);
+});

@@ -73,6 +73,9 @@ val buildFrame(const WindowDescription& description) {
         dom::document()["body"].call<void>("appendChild", window);
     }
     window.set("textContent", std::string());
+    // The window holds the focus itself only when no control of it can.
+    window.set("tabIndex", -1);
+    dom::setAttribute(window, "aria-label", std::string(description.caption));
     dom::document().set("title", std::string(description.caption));
     val title = dom::create("div");
     title.set("className", "frame-title-bar");

@@ -31,7 +31,7 @@ void TextBox::setText(std::string_view text) const {
     FormWidgets& widgets = form_->widgets();
     ControlEntry& box = widgets.find(name_, ControlKind::TextBox, "Text");
     box.element.set("value", std::string(text));
-    if (box.visible()) widgets.announcer.note(text);
+    widgets.announcer.noteText(widgets.indexOf(box), text);
 }
 
 void Label::setCaption(std::string_view caption) const {
@@ -39,7 +39,7 @@ void Label::setCaption(std::string_view caption) const {
     ControlEntry& label = widgets.find(name_, ControlKind::Label, "Caption");
     // textContent shows the caption as it is, never read as markup.
     label.element.set("textContent", std::string(caption));
-    if (label.visible()) widgets.announcer.note(caption);
+    widgets.announcer.noteText(widgets.indexOf(label), caption);
 }
 
 void CommandButton::setCaption(std::string_view caption) const {
@@ -50,7 +50,9 @@ void CommandButton::setCaption(std::string_view caption) const {
 
 void PictureBox::print(std::span<const std::uint16_t> stored,
                        std::initializer_list<Value> values) const {
-    ControlEntry& box = form_->widgets().find(name_, ControlKind::PictureBox, "Print");
+    FormWidgets& widgets = form_->widgets();
+    ControlEntry& box = widgets.find(name_, ControlKind::PictureBox, "Print");
+    widgets.announcer.notePrinting(widgets.indexOf(box));
     printList(*box.picture, stored, values);
 }
 

@@ -33,14 +33,37 @@ ControlEntry& FormWidgets::find(std::string_view name, std::string_view property
     raiseControlCall(name, property);
 }
 
-void FormWidgets::handlerReturned() {
-    for (ControlEntry& entry : controls) {
-        if (!entry.picture) continue;
-        entry.picture->publish();
-        const std::string line = entry.picture->takeLastLine();
-        if (!line.empty() && entry.visible()) announcer.note(line);
+namespace {
+
+// A text as a screen reader speaks it: runs of blanks and line ends as one blank, none at
+// either end.
+std::string spoken(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (!blank) {
+            result += c;
+        } else if (!result.empty() && result.back() != ' ') {
+            result += ' ';
+        }
     }
-    announcer.announce();
+    if (!result.empty() && result.back() == ' ') result.pop_back();
+    return result;
+}
+
+}  // namespace
+
+void FormWidgets::handlerReturned(bool completed) {
+    for (ControlEntry& entry : controls)
+        if (entry.picture) entry.picture->publish();
+    std::vector<std::string> texts;
+    for (const Announcer::Noted& noted : announcer.take()) {
+        const ControlEntry& entry = controls.at(noted.control);
+        if (!completed || !entry.visible()) continue;
+        std::string text = spoken(noted.printout ? entry.picture->lastLine() : noted.text);
+        if (!text.empty()) texts.push_back(std::move(text));
+    }
+    announcer.announce(texts);
 }
 
 Form::Form() : widgets_(std::make_unique<FormWidgets>()) {}

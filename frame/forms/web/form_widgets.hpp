@@ -40,9 +40,13 @@ struct FormWidgets {
     // Any control of that name, or the failed control call error for property.
     ControlEntry& find(std::string_view name, std::string_view property);
 
-    // After a handler has returned: the picture boxes' accessible text brought up to date and
-    // what the handler showed announced.
-    void handlerReturned();
+    // The index of entry among the controls.
+    std::size_t indexOf(const ControlEntry& entry) const {
+        return static_cast<std::size_t>(&entry - controls.data());
+    }
+    // After a handler has returned, to its end when completed: the picture boxes' text brought
+    // up to date and what the handler showed announced.
+    void handlerReturned(bool completed);
 };
 
 }  // namespace frame

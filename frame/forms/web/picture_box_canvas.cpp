@@ -43,23 +43,12 @@ void PictureBoxCanvas::endLine() {
     y_ += lineSpacing_;
 }
 
-std::string PictureBoxCanvas::takeLastLine() {
-    const std::string_view since = std::string_view(printed_).substr(taken_);
-    taken_ = printed_.size();
-    std::string_view last;
-    std::size_t start = 0;
-    while (start <= since.size()) {
-        const std::size_t end = std::min(since.find('\n', start), since.size());
-        std::string_view line = since.substr(start, end - start);
-        const auto first = line.find_first_not_of(' ');
-        if (first != std::string_view::npos) {
-            line.remove_prefix(first);
-            line.remove_suffix(line.size() - line.find_last_not_of(' ') - 1);
-            last = line;
-        }
-        start = end + 1;
-    }
-    return std::string(last);
+std::string PictureBoxCanvas::lastLine() const {
+    std::size_t end = printed_.size();
+    if (end > 0 && printed_[end - 1] == '\n') --end;
+    const std::size_t newline = end == 0 ? std::string::npos : printed_.rfind('\n', end - 1);
+    const std::size_t start = newline == std::string::npos ? 0 : newline + 1;
+    return printed_.substr(start, end - start);
 }
 
 void PictureBoxCanvas::publish() {

@@ -24,9 +24,8 @@ public:
 
     // Everything printed so far, lines joined by '\n'.
     const std::string& printedText() const { return printed_; }
-    // The last line that holds text among those printed since the previous call, trimmed of
-    // blanks; empty when nothing was printed since.
-    std::string takeLastLine();
+    // The last line of the printout, the one still open unless a line has just ended.
+    std::string lastLine() const;
     // Brings the fallback content up to the printed text.
     void publish();
 
@@ -38,7 +37,6 @@ private:
     double ascent_ = 0, lineSpacing_ = 0, height_ = 0;
     std::string printed_;
     std::size_t published_ = 0;
-    std::size_t taken_ = 0;
 };
 
 }  // namespace frame

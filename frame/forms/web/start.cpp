@@ -10,6 +10,7 @@
 
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/web/build_page.hpp"
+#include "frame/forms/web/dom.hpp"
 
 namespace frame {
 namespace {
@@ -26,9 +27,21 @@ std::vector<BoundClick>& boundClicks() {
     return clicks;
 }
 
+// A handler that disables or hides the control holding the focus leaves the focus on the
+// page's body (at once or at the next rendering), where a screen reader has nothing to go on
+// from; the window takes it then.
+void keepFocusInWindow(FormWidgets& widgets) {
+    const val active = dom::document()["activeElement"];
+    const bool lost = active.isNull() || active.strictlyEquals(dom::document()["body"]) ||
+                      active.call<bool>("matches", std::string(":disabled")) ||
+                      !active.call<bool>("checkVisibility");
+    if (lost) widgets.window.call<void>("focus");
+}
+
 void run(FormWidgets& widgets, const std::function<void()>& handler) {
-    dispatch(widgets.programName, handler);
-    widgets.handlerReturned();
+    const bool completed = dispatch(widgets.programName, handler);
+    widgets.handlerReturned(completed);
+    keepFocusInWindow(widgets);
 }
 
 // The listener is bound to the click's index; the event itself tells nothing more.
