@@ -2,6 +2,7 @@
 
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/work_progress.hpp"
 
 namespace frame {
 namespace {
@@ -20,7 +21,8 @@ void keepFocusInWindow(QWidget& window) {
 
 void runHandler(FormWidgets& widgets, const std::function<void()>& handler) {
     widgets.announcer.begin();
-    const bool completed = dispatch(widgets.programName, handler);
+    bool completed = false;
+    runObservingWork(widgets, [&] { completed = dispatch(widgets.programName, handler); });
     for (const ControlEntry& entry : widgets.controls)
         if (entry.kind == ControlKind::PictureBox && entry.widget)
             static_cast<PictureBoxWidget*>(entry.widget.data())->finishPrinting();

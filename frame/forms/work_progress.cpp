@@ -1,0 +1,135 @@
+// The frame's side of long work: the observer that the counting loop calls every few
+// milliseconds. Each call lets Qt's event loop run once over what is pending (paints, moves,
+// the close box, the dialog's button, a lost connection to the display), so the work runs
+// in slices on the program's one thread and no handler becomes asynchronous.
+//
+// The progress dialog is Qt's own. It is not modal in Qt's sense, because Qt then refuses
+// the close box of the window beneath; instead, while the work runs, the window takes no
+// input (clicks and keys meant for it are dropped, so no second press starts beside the
+// running one), which leaves the dialog as the only place that answers the user.
+
+#include "frame/forms/work_progress.hpp"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QWindow>
+#include <memory>
+
+#include "frame/forms/form_widgets.hpp"
+#include "frame/runtime/long_work.hpp"
+
+namespace frame {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A quick run shows nothing; one that goes on shows the dialog after a second.
+constexpr auto dialogDelay = 1s;
+constexpr int progressSteps = 1000;
+
+bool isUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+class WorkProgress final : public QObject, public WorkObserver {
+public:
+    explicit WorkProgress(FormWidgets& widgets)
+        : widgets_(widgets), replaced_(setWorkObserver(this)) {}
+    ~WorkProgress() override {
+        workEnded();
+        setWorkObserver(replaced_);
+    }
+
+    void workGoesOn(const WorkState& state) override {
+        if (!guarding_) {
+            qApp->installEventFilter(this);
+            guarding_ = true;
+        }
+        if (!dialog_ && state.duration >= dialogDelay) showDialog();
+        if (dialog_) dialog_->setValue(static_cast<int>(state.shareDone * progressSteps));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const bool dialogGone = dialog_ && !dialog_->isVisible();
+        if (cancelled_ || dialogGone || !window().isVisible()) throw WorkCancelled{};
+    }
+
+    void workEnded() noexcept override {
+        if (guarding_) qApp->removeEventFilter(this);
+        guarding_ = false;
+        cancelled_ = false;
+        if (!dialog_) return;
+        const bool dialogActive = dialog_->isActiveWindow();
+        dialog_.reset();
+        // The keyboard goes back to the window, to the control that had it before.
+        if (dialogActive && window().isVisible()) window().activateWindow();
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!isUserInput(event->type())) return false;
+        if (target->isWidgetType()) return static_cast<QWidget*>(target)->window() == &window();
+        if (target->isWindowType()) return static_cast<QWindow*>(target) == window().windowHandle();
+        return false;
+    }
+
+private:
+    QWidget& window() const { return *widgets_.window; }
+
+    void showDialog() {
+        dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Calculando el resultado…"),
+                                                    QStringLiteral("Cancelar"), 0, progressSteps,
+                                                    &window());
+        dialog_->setWindowTitle(QString::fromStdString(widgets_.programName));
+        // The dialog stays until the work ends, and shows itself when told, not by its timer.
+        dialog_->setAutoReset(false);
+        dialog_->setAutoClose(false);
+        dialog_->setMinimumDuration(0);
+        // Cancelar, Enter, Escape and the dialog's close box all stop the work; the last two
+        // may only hide the dialog, which counts the same.
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
+        QObject::connect(dialog_.get(), &QDialog::rejected, this, [this] { cancelled_ = true; });
+        dialog_->show();
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
+
+    FormWidgets& widgets_;
+    WorkObserver* replaced_;
+    std::unique_ptr<QProgressDialog> dialog_;
+    bool guarding_ = false;
+    bool cancelled_ = false;
+};
+
+}  // namespace
+
+void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
+    WorkProgress progress(widgets);
+    try {
+        handler();
+    } catch (const WorkCancelled&) {
+        // The user stopped the work: nothing to report, and the window goes on as before.
+    }
+}
+
+}  // namespace frame
