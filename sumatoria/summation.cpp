@@ -16,10 +16,10 @@ const frame::Value step(std::int16_t{1});
 
 }  // namespace
 
-double summation(const frame::Value& a, const frame::Value& b, double x) {
+[[gnu::flatten]] double summation(const frame::Value& a, const frame::Value& b, double x) {
     double suma = 0;
-    frame::Value i;
-    frame::countingLoop(i, a, b, step, [&] {
+    // The counter i takes a, a + 1, ... while it is at most b.
+    frame::countingLoop(a, b, step, [&](const frame::Value& i) {
         const double dosX = frame::addChecked(x, x);
         const frame::Value power = frame::variantPower(i, frame::Value(dosX));
         const frame::Value quotient = frame::variantDivide(power, frame::Value(x));

@@ -5,11 +5,17 @@
 // as start or step counts with its numeric value, since joining texts would not count. When
 // adding the step leaves the counter unchanged the loop raises the overflow error instead of
 // running forever.
+//
+// It comes in two forms. In the first the body is given the counter and reads it; in the
+// second the body reaches the counter through a variable of the caller and may store a new one,
+// from which the loop counts on. Both call the long work's checkpoint every so many passes
+// (long_work.hpp), so that a loop of hours leaves its window answering.
 
 #include <cmath>
 #include <utility>
 
 #include "frame/runtime/errors.hpp"
+#include "frame/runtime/long_work.hpp"
 #include "frame/runtime/value.hpp"
 
 namespace frame {
@@ -32,8 +38,9 @@ inline void requireProgress(double before, double after) {
 // down is mirrored first, which is exact). From the magnitude stallMagnitude(step) on, the
 // doubles lie at least twice the step apart, so adding the step rounds back to the counter
 // and the loop stops advancing. A loop that starts below that magnitude and ends above it
-// would count for years before it got there: it is refused before its first pass. One that
-// starts there stops advancing within a pass or two, and the checks of every pass say so.
+// would count for years before it got there: it is refused after its first pass, so that an
+// error that pass meets comes first, as it would in the loop that ran. One that starts there
+// stops advancing within a pass or two, and the checks of every pass say so.
 inline double stallMagnitude(double step) {
     int exponent = 0;
     const double mantissa = std::frexp(step, &exponent);  // step = mantissa * 2^exponent
@@ -54,45 +61,119 @@ inline bool countingIsSafe(double start, double last, double step) {
     return std::fabs(start) < bound && std::fabs(last) < bound;
 }
 
+// Adds the step to any counter, checked; an addition that leaves it as it was is the overflow
+// error. Out of line, as the general loop is not the summation's: inlined, its cases of every
+// type would make the loop too large for the compiler to inline it into the handler.
+[[gnu::noinline]] void stepCounter(Value& counter, const Value& step);
+
 // The general loop, on any counter, with the checks of every addition.
 template <class Within, class Step, class Body>
 void countOn(const Within& within, const Step& step, Body& body, const Value& counter) {
+    unsigned untilCheckpoint = detail::firstCheckpointPasses;
     while (within(variantToDouble(counter))) {
         body();
         step();
+        if (--untilCheckpoint == 0) [[unlikely]] untilCheckpoint = detail::checkpoint(variantToDouble(counter));
     }
 }
 
+// The summation's loop: a double counting up by a positive step through a range where every
+// addition moves it, so nothing is checked per pass. The counter lives in a register and the
+// body gets it as a value of its own, which it cannot change.
+template <class Body>
+void countUpSafely(double current, double last, double step, Body& body) {
+    unsigned untilCheckpoint = detail::firstCheckpointPasses;
+    do {
+        body(Value(current));
+        current += step;
+        if (--untilCheckpoint == 0) [[unlikely]] untilCheckpoint = detail::checkpoint(current);
+    } while (current <= last);
+}
+
+// What both forms decide before the first pass: the step and the end, taken once, and the
+// one comparison that serves both directions.
+struct CountingBounds {
+    CountingBounds(const Value& end, const Value& step)
+        : by(countingOperand(step)),
+          last(variantToDouble(end)),
+          byAsDouble(variantToDouble(by)),
+          signedLast(sign() * last) {}
+
+    // "counter <= end" for a step of 0 or more, "counter >= end" below: multiplying both
+    // sides by -1 is exact and turns the second test into the first. A NaN bound or counter
+    // fails it, so the body never runs for it.
+    double sign() const { return byAsDouble >= 0.0 ? 1.0 : -1.0; }
+    bool within(double value) const { return value * sign() <= signedLast; }
+    // A double counter from which the loop needs no check per addition, once it has made
+    // sure that the range does not count for years.
+    bool countsExactly(const Value& first) const {
+        return by.isNumber() && std::isfinite(byAsDouble) && first.type() == ValueType::Double &&
+               within(variantToDouble(first));
+    }
+    bool forYears(double first) const {
+        return countsForYears(sign() * first, signedLast, std::fabs(byAsDouble));
+    }
+    bool safe(double first) const {
+        return countingIsSafe(sign() * first, signedLast, std::fabs(byAsDouble));
+    }
+
+    Value by;
+    double last;
+    double byAsDouble;
+    double signedLast;
+};
+
 }  // namespace detail
 
-// Flattened, so that the body is inlined into both loops below: the summation spends most of
-// its time here, and a call per pass would cost more than the pass's own arithmetic.
+// The first form: body(counter) for each value of the counter, given as a const Value.
+// Flattened, so that the body is inlined into the loops: the summation spends most of its
+// time here, and a call per pass would cost more than the pass's own arithmetic.
+template <class Body>
+[[gnu::flatten]] void countingLoop(const Value& start, const Value& end, const Value& step,
+                                   Body&& body) {
+    const detail::CountingBounds bounds(end, step);
+    Value counter = detail::countingOperand(start);
+    // A range that would count for years runs its first pass only, then is refused.
+    const double first = variantToDouble(counter);
+    const bool exact = bounds.countsExactly(counter);
+    const bool refused = exact && bounds.forYears(first);
+    const double stop = refused ? first : bounds.last;
+    const detail::WorkScope work(first, stop, bounds.byAsDouble);
+    if (exact && bounds.byAsDouble > 0.0 && (refused || bounds.safe(first))) {
+        detail::countUpSafely(first, stop, bounds.byAsDouble, body);
+        if (refused) raiseOverflow();
+        return;
+    }
+    const double signedStop = bounds.sign() * stop;
+    auto within = [&](double value) { return value * bounds.sign() <= signedStop; };
+    auto stepAnyType = [&] { detail::stepCounter(counter, bounds.by); };
+    auto pass = [&] { body(std::as_const(counter)); };
+    detail::countOn(within, stepAnyType, pass, counter);
+    if (refused) raiseOverflow();
+}
+
+// The second form: body() for each value of the counter, which it reads and may store anew
+// through the variable counter.
 template <class Body>
 [[gnu::flatten]] void countingLoop(Value& counter, const Value& start, const Value& end,
                                    const Value& step, Body&& body) {
-    const Value by = detail::countingOperand(step);
-    const double last = variantToDouble(end);
-    const double byAsDouble = variantToDouble(by);
-    // "counter <= end" for a step of 0 or more, "counter >= end" below: multiplying both sides
-    // by -1 is exact and turns the second test into the first, so one comparison serves both.
-    // A NaN bound or counter fails it, so the body never runs for it.
-    const double sign = byAsDouble >= 0.0 ? 1.0 : -1.0;
-    const double signedLast = sign * last;
-    auto within = [&](double value) { return value * sign <= signedLast; };
-    auto stepAnyType = [&] {
-        Value next = variantAdd(counter, by);
-        detail::requireProgress(variantToDouble(counter), variantToDouble(next));
-        counter = std::move(next);
-    };
+    const detail::CountingBounds bounds(end, step);
+    auto within = [&](double value) { return bounds.within(value); };
+    auto stepAnyType = [&] { detail::stepCounter(counter, bounds.by); };
 
     counter = detail::countingOperand(start);
-    if (by.isNumber() && std::isfinite(byAsDouble) && counter.type_ == ValueType::Double &&
-        within(counter.number_.real)) {
-        const double step = std::fabs(byAsDouble);
+    const detail::WorkScope work(variantToDouble(counter), bounds.last, bounds.byAsDouble);
+    if (bounds.countsExactly(counter)) {
         double current = counter.number_.real;
-        if (detail::countsForYears(sign * current, signedLast, step)) raiseOverflow();
-        if (detail::countingIsSafe(sign * current, signedLast, step)) {
-            // The summation's loop: on the held double, with nothing left to check.
+        if (bounds.forYears(current)) {
+            body();
+            if (counter.type_ == ValueType::Double && counter.number_.real == current)
+                raiseOverflow();
+            stepAnyType();  // The body stored a new counter: count on from it.
+            return detail::countOn(within, stepAnyType, body, counter);
+        }
+        if (bounds.safe(current)) {
+            unsigned untilCheckpoint = detail::firstCheckpointPasses;
             do {
                 body();
                 if (counter.type_ != ValueType::Double || counter.number_.real != current)
@@ -100,8 +181,9 @@ template <class Body>
                     stepAnyType();  // The body stored a new counter: count on from it.
                     return detail::countOn(within, stepAnyType, body, counter);
                 }
-                current += byAsDouble;
+                current += bounds.byAsDouble;
                 counter.number_.real = current;
+                if (--untilCheckpoint == 0) [[unlikely]] untilCheckpoint = detail::checkpoint(current);
             } while (within(current));
             return;
         }

@@ -1,18 +1,15 @@
 #include "frame/runtime/long_work.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstddef>
 #include <utility>
 
 namespace frame {
 namespace {
 
-WorkObserver*& installedObserver() {
-    static WorkObserver* observer = nullptr;
-    return observer;
-}
-
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 // The observer is told every 10 ms of work: often enough for a window to repaint smoothly and
 // to stop at once, rarely enough that its event processing costs the loop nothing to speak of.
@@ -20,47 +17,81 @@ constexpr auto observerInterval = 10ms;
 // Between checkpoints, about a millisecond of passes: the count starts small, for bodies that
 // take long, and doubles while checkpoints come sooner than that.
 constexpr auto checkpointInterval = 1ms;
-constexpr unsigned firstPasses = 64;
 constexpr unsigned mostPasses = 1u << 20;
+
+struct Run {
+    double first;
+    double span;  // from first to one step past the last counter, for the share done
+    Clock::time_point started;
+    Clock::time_point lastCheckpoint;
+    Clock::time_point observerDue;
+    unsigned passes;
+    bool observed;
+};
+
+// The runs of the loops now running, the innermost last. Loops nested deeper than this still
+// count as they should; only the observer does not hear of them.
+constexpr std::size_t deepestRun = 16;
+
+struct Runs {
+    std::array<Run, deepestRun> runs;
+    std::size_t depth = 0;  // may exceed deepestRun
+    WorkObserver* observer = nullptr;
+
+    Run* innermost() { return depth > 0 && depth <= deepestRun ? &runs[depth - 1] : nullptr; }
+};
+
+Runs& state() {
+    static Runs runs;
+    return runs;
+}
 
 }  // namespace
 
 WorkObserver* setWorkObserver(WorkObserver* observer) noexcept {
-    return std::exchange(installedObserver(), observer);
+    return std::exchange(state().observer, observer);
 }
 
 namespace detail {
 
-LongWork::LongWork(double first, double last, double step) noexcept
-    : first_(first),
-      step_(step),
-      // The passes of first, first + step, ... up to last; at least one, as the loop runs.
-      passesInAll_(std::max(1.0, std::floor((last - first) / step) + 1.0)),
-      started_(Clock::now()),
-      lastCheckpoint_(started_),
-      observerDue_(started_ + observerInterval),
-      passes_(firstPasses) {}
-
-LongWork::~LongWork() {
-    if (observed_ && installedObserver()) installedObserver()->workEnded();
+WorkScope::WorkScope(double first, double last, double step) noexcept {
+    Runs& all = state();
+    ++all.depth;
+    if (Run* run = all.innermost()) {
+        const Clock::time_point now = Clock::now();
+        *run = {first, last - first + step, now, now, now + observerInterval,
+                firstCheckpointPasses, false};
+    }
 }
 
-void LongWork::checkpoint(double counter) {
-    const Clock::time_point now = Clock::now();
-    if (now - lastCheckpoint_ < checkpointInterval / 2) {
-        passes_ = std::min(passes_ * 2, mostPasses);
-    } else if (now - lastCheckpoint_ > checkpointInterval * 2 && passes_ > 1) {
-        passes_ /= 2;
-    }
-    lastCheckpoint_ = now;
-    WorkObserver* observer = installedObserver();
-    if (!observer || now < observerDue_) return;
+WorkScope::~WorkScope() {
+    Runs& all = state();
+    const Run* run = all.innermost();
+    const bool observed = run && run->observed;
+    --all.depth;
+    if (observed && all.observer) all.observer->workEnded();
+}
 
-    observerDue_ = now + observerInterval;
-    observed_ = true;
-    const double share = (counter - first_) / step_ / passesInAll_;
-    observer->workGoesOn(
-        {share >= 0.0 ? std::min(share, 1.0) : 0.0, std::chrono::duration_cast<std::chrono::milliseconds>(now - started_)});
+unsigned checkpoint(double counter) {
+    Runs& all = state();
+    Run* run = all.innermost();
+    if (!run) return mostPasses;
+    const Clock::time_point now = Clock::now();
+    if (now - run->lastCheckpoint < checkpointInterval / 2) {
+        run->passes = std::min(run->passes * 2, mostPasses);
+    } else if (now - run->lastCheckpoint > checkpointInterval * 2 && run->passes > 1) {
+        run->passes /= 2;
+    }
+    run->lastCheckpoint = now;
+    if (!all.observer || now < run->observerDue) return run->passes;
+
+    run->observerDue = now + observerInterval;
+    run->observed = true;
+    const double share = (counter - run->first) / run->span;
+    all.observer->workGoesOn(
+        {share >= 0.0 ? std::min(share, 1.0) : 0.0,
+         std::chrono::duration_cast<std::chrono::milliseconds>(now - run->started)});
+    return run->passes;
 }
 
 }  // namespace detail

@@ -36,33 +36,26 @@ WorkObserver* setWorkObserver(WorkObserver* observer) noexcept;
 
 namespace detail {
 
-// One run of a loop, as its observer sees it: where the counter started and where it ends
-// give the share done; the clock says when the observer is due. The loop calls checkpoint
-// every passesBeforeCheckpoint() passes, a count kept to about a millisecond of work whatever
-// a pass costs, so that the clock is read rarely and the observer is never kept waiting long.
-class LongWork {
+// One run of a loop, as its observer sees it, from the construction of its WorkScope to its
+// end: where the counter started and where it stops give the share done, and the clock says
+// when the observer is due. The scope holds nothing itself, so that the loop around it keeps
+// its values in registers; the runs of loops nested in each other are kept in the runtime.
+class WorkScope {
 public:
-    LongWork(double first, double last, double step) noexcept;
-    ~LongWork();
-    LongWork(const LongWork&) = delete;
-    LongWork& operator=(const LongWork&) = delete;
-
-    unsigned passesBeforeCheckpoint() const noexcept { return passes_; }
-    // The loop has reached counter; tells the observer when it is due. Out of line and cold,
-    // so that the loop around it stays in registers.
-    [[gnu::noinline, gnu::cold]] void checkpoint(double counter);
-
-private:
-    using Clock = std::chrono::steady_clock;
-    double first_;
-    double step_;
-    double passesInAll_;
-    Clock::time_point started_;
-    Clock::time_point lastCheckpoint_;
-    Clock::time_point observerDue_;
-    unsigned passes_;
-    bool observed_ = false;
+    WorkScope(double first, double last, double step) noexcept;
+    ~WorkScope();
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
 };
+
+// The passes before the first checkpoint of a run.
+inline constexpr unsigned firstCheckpointPasses = 64;
+
+// The innermost running loop has reached counter: tells the observer when it is due, and
+// returns the passes until the next checkpoint, kept to about a millisecond of work whatever
+// a pass costs, so that the clock is read rarely and the observer never waits long. Out of
+// line and cold, so that the loop stays in registers.
+[[gnu::noinline, gnu::cold]] unsigned checkpoint(double counter);
 
 }  // namespace detail
 }  // namespace frame

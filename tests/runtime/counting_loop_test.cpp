@@ -85,9 +85,10 @@ TEST(CountingLoop, ACounterThatStopsAdvancingIsAnOverflow) {
     EXPECT_EQ(passes, std::vector<double>{9007199254740992.0});
 }
 
-TEST(CountingLoop, ARangeThatWouldCountForYearsBeforeItStopsAdvancingIsRefusedAtOnce) {
+TEST(CountingLoop, ARangeThatWouldCountForYearsBeforeItStopsAdvancingIsRefusedAfterItsFirstPass) {
     // A loop from below 2^53 to beyond it would reach the counter that no longer advances
-    // only after 2^53 passes.
+    // only after 2^53 passes. Its first pass runs, so that an error there comes first; then
+    // the loop is refused.
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         Value start, end, step;
@@ -99,14 +100,38 @@ TEST(CountingLoop, ARangeThatWouldCountForYearsBeforeItStopsAdvancingIsRefusedAt
         {Value(1.0), Value(1e18), Value(10.0)},
     };
     for (const auto& loop : refused) {
-        std::vector<double> passes;
+        for (const bool readOnly : {true, false}) {
+            std::vector<double> passes;
+            Value counter;
+            const auto raised = runtime_test::raisedBy([&] {
+                if (readOnly) {
+                    frame::countingLoop(loop.start, loop.end, loop.step, [&](const Value& i) {
+                        passes.push_back(frame::variantToDouble(i));
+                    });
+                } else {
+                    frame::countingLoop(counter, loop.start, loop.end, loop.step,
+                                        [&] { passes.push_back(frame::variantToDouble(counter)); });
+                }
+            });
+            EXPECT_EQ(raised, runtime_test::overflowError) << frame::variantToDouble(loop.end);
+            EXPECT_EQ(passes, std::vector<double>{frame::variantToDouble(loop.start)})
+                << frame::variantToDouble(loop.end);
+        }
+    }
+}
+
+TEST(CountingLoop, AnErrorInTheFirstPassOfARefusedRangeComesFirst) {
+    for (const bool readOnly : {true, false}) {
         Value counter;
         const auto raised = runtime_test::raisedBy([&] {
-            frame::countingLoop(counter, loop.start, loop.end, loop.step,
-                                [&] { passes.push_back(frame::variantToDouble(counter)); });
+            auto divide = [] { frame::raiseFloatingPoint(frame::FloatCause::DivisionByZero); };
+            if (readOnly) {
+                frame::countingLoop(Value(1.0), Value(1e300), one, [&](const Value&) { divide(); });
+            } else {
+                frame::countingLoop(counter, Value(1.0), Value(1e300), one, divide);
+            }
         });
-        EXPECT_EQ(raised, runtime_test::overflowError) << frame::variantToDouble(loop.end);
-        EXPECT_TRUE(passes.empty()) << frame::variantToDouble(loop.end);
+        EXPECT_EQ(raised, runtime_test::divisionByZero);
     }
 }
 
