@@ -139,9 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"doublingOverflowsNegative", {"1", "1", "-1E+308"}, floatingPoint, frame::FloatCause::Overflow, floatOverflow},
         // From 2^53 on adding 1 leaves the counter where it was; the loop stops after a pass.
         ErrorCase{"counterStopsAdvancing", {"9007199254740992", "9007199254740999", "0.5"}, frame::ErrorKind::Overflow, frame::FloatCause::None, overflow},
-        // A range that would only stop advancing after 2^53 passes is refused at once, so
-        // the window answers instead of counting for years.
+        // A range that would only stop advancing after 2^53 passes is refused after its first
+        // pass, so the window answers instead of counting for years.
         ErrorCase{"rangeBeyondTheCounter", {"1", "1E+300", "0.5"}, frame::ErrorKind::Overflow, frame::FloatCause::None, overflow},
+        // The first pass of a refused range runs: with x = 0 its division by zero comes first.
+        ErrorCase{"rangeBeyondTheCounterZeroX", {"1", "1E+300", "0"}, floatingPoint, frame::FloatCause::DivisionByZero, divisionByZero},
         ErrorCase{"rangeToInfinity", {"-5", "1E+400", "1"}, frame::ErrorKind::Overflow, frame::FloatCause::None, overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
