@@ -25,11 +25,17 @@ ErrorDialog& errorDialog() {
     return parts;
 }
 
+// The focus goes back where it was; when that control can no longer take it (the handler
+// disabled or hid it), to the window.
 void dialogClosed(val /*event*/) {
     ErrorDialog& parts = errorDialog();
     if (!parts.returnFocus.isNull() && parts.returnFocus["isConnected"].as<bool>())
         parts.returnFocus.call<void>("focus");
     parts.returnFocus = val::null();
+    if (dom::document()["activeElement"].strictlyEquals(dom::document()["body"])) {
+        val window = dom::document().call<val>("getElementById", std::string("frame-window"));
+        if (!window.isNull()) window.call<void>("focus");
+    }
 }
 
 void pressAceptar(val /*event*/) { errorDialog().dialog.call<void>("close"); }

@@ -77,6 +77,7 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
         if (event.event == Event::Load) run(widgets, event.handler);
     }
     focusFirstControl(widgets, window);
+    widgets.window.call<void>("removeAttribute", std::string("aria-busy"));
     widgets.window.call<void>("setAttribute", std::string("data-ready"), std::string("true"));
 }
 
