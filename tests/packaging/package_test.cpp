@@ -68,6 +68,14 @@ TEST_F(Package, DeclaresWhatTheProgramsNeed) {
     }
 }
 
+// Removing the package leaves nothing behind when dpkg alone puts its files in place: no
+// maintainer script makes files of its own, and no configuration file stays after removal.
+TEST_F(Package, HasOnlyTheFilesDpkgRemovesAgain) {
+    const Outcome control = run("sh", {"-c", "dpkg-deb --ctrl-tarfile \"$0\" | tar -t", deb});
+    ASSERT_EQ(control.status, 0) << describe(control);
+    EXPECT_EQ(control.out, "./\n./control\n./md5sums\n");
+}
+
 TEST_F(Package, VersionIsTheProjectsFromTheChangelog) {
     const Outcome version = run("dpkg-deb", {"-f", deb, "Version"});
     ASSERT_EQ(version.status, 0) << describe(version);
