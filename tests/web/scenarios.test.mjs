@@ -1,5 +1,6 @@
 // Every scenario of the shared table, each on a fresh page of its program.
 import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { launchBrowser, servePages } from "./support/browser.mjs";
 import { openProgram, play, table } from "./support/scenarios.mjs";
@@ -21,6 +22,12 @@ for (const [name, program] of Object.entries(table.programs)) {
       if (scenario.only && scenario.only !== "web") continue;
       test(scenario.name, async () => {
         const page = await browser.newPage();
+        // The page's own failures (an exception out of the program, a file it cannot load)
+        // fail the scenario even where what it shows looks right.
+        const failures = [];
+        page.on("pageerror", (error) => failures.push(error.message));
+        page.on("requestfailed", (request) => failures.push(`${request.url()} failed`));
+        page.on("response", (response) => { if (response.status() >= 400) failures.push(`${response.url()}: ${response.status()}`); });
         try {
           await openProgram(page, server.origin, name);
           await play(page, name, scenario.steps);
@@ -31,6 +38,7 @@ for (const [name, program] of Object.entries(table.programs)) {
             await page.screenshot({ path: `${screenshots}/${name}-web.png`,
               clip: { x: 0, y: 0, width: box.x + box.width + 16, height: box.y + box.height + 16 } });
           }
+          assert.deepEqual(failures, []);
         } finally {
           await page.close();
         }
