@@ -1,0 +1,91 @@
+// What only the desktop has, beside sumatoria's scenarios from the shared table: a long press
+// shows the program's progress dialog, whose Escape stops the work, and closing the window
+// at any point of a long press ends the program at once.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "program.hpp"
+
+namespace {
+
+// The processor time the process has used, in clock ticks (user and system, from /proc).
+long processorTicks(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long user = 0, system = 0;
+    for (int index = 3; fields >> field; ++index) {
+        if (index == 14) user = std::stol(field);
+        if (index == 15) {
+            system = std::stol(field);
+            break;
+        }
+    }
+    return user + system;
+}
+
+class SumatoriaLongRun : public testing::Test {
+protected:
+    e2e::Program program{CINCO_E2E_PROGRAM, "Form1"};
+    e2e::Node result = program.textBox("Sumatoria = ");
+    e2e::Node button = program.button("Calcula Sumatoria");
+
+    void compute(const char* a, const char* b, const char* x) {
+        program.typeInto(program.textBox("a"), a);
+        program.typeInto(program.textBox("b"), b);
+        program.typeInto(program.textBox("x"), x);
+        program.click(button);
+    }
+    // 10^10 passes: minutes of work.
+    void startALongRun() {
+        compute("1", "3", "1");
+        ASSERT_TRUE(program.eventually(e2e::textIs(result, "14")));
+        compute("1", "1E+10", "0.25");
+    }
+    void expectEndsWithStatusZero() {
+        const auto status = program.process().waitForExit(std::chrono::seconds(1));
+        ASSERT_TRUE(status.has_value()) << "still running a second after the close request\n"
+                                        << program.tree();
+        EXPECT_TRUE(status->exited) << e2e::describe(*status);
+        EXPECT_EQ(status->code, 0) << e2e::describe(*status);
+    }
+};
+
+TEST_F(SumatoriaLongRun, EscapeOnTheProgressDialogStopsTheWork) {
+    startALongRun();
+    ASSERT_TRUE(program.answerMessage("sumatoria", "Calculando el resultado…", XK_Escape));
+    // The stopped press left the result box as it was; the next one computes afresh.
+    EXPECT_TRUE(program.eventually(e2e::textIs(result, "14")));
+    compute("2", "2", "1");
+    EXPECT_TRUE(program.eventually(e2e::textIs(result, "4")));
+}
+
+TEST_F(SumatoriaLongRun, ClosingTheWindowBeforeTheDialogEndsTheProgram) {
+    const long before = processorTicks(program.process().pid());
+    startALongRun();
+    // The press is computing once the program has spent a tenth of a second more.
+    const long tenth = sysconf(_SC_CLK_TCK) / 10;
+    const pid_t pid = program.process().pid();
+    ASSERT_TRUE(program.eventually({"the press computing", [&] { return processorTicks(pid) - before > tenth; },
+                                    [&] { return std::to_string(processorTicks(pid) - before) + " ticks"; }}));
+    program.requestClose();
+    expectEndsWithStatusZero();
+}
+
+TEST_F(SumatoriaLongRun, ClosingTheWindowUnderTheDialogEndsTheProgram) {
+    startALongRun();
+    program.waitForDialog();
+    program.requestClose();
+    expectEndsWithStatusZero();
+}
+
+}  // namespace
