@@ -41,7 +41,12 @@ function(frame_add_web_page name comment)
   frame_html_escape("${comment}" what)
   set_property(GLOBAL APPEND_STRING PROPERTY FRAME_WEB_INDEX_ENTRIES
     "      <li><a href=\"${name}/index.html\">${name}</a>: ${what}</li>\n")
-  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL frame_write_web_index)
+  # The index is written once, when every program has added its entry.
+  get_property(index_deferred GLOBAL PROPERTY FRAME_WEB_INDEX_DEFERRED)
+  if(NOT index_deferred)
+    set_property(GLOBAL PROPERTY FRAME_WEB_INDEX_DEFERRED TRUE)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL frame_write_web_index)
+  endif()
 endfunction()
 
 function(frame_write_web_index)
