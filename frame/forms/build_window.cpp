@@ -11,6 +11,7 @@
 #include "frame/forms/form_window.hpp"
 #include "frame/forms/layout_rules.hpp"
 #include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/text_box_widget.hpp"
 #include "frame/forms/to_qstring.hpp"
 
 namespace frame {
@@ -22,7 +23,7 @@ QWidget* createControl(const ControlDescription& control, QWidget* window) {
         return new CommandButtonWidget(toQString(control.caption), window);
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(window);
+        auto* box = new TextBoxWidget(window);
         box->setFocusPolicy(Qt::StrongFocus);
         return box;
     }

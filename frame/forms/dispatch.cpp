@@ -19,11 +19,23 @@ void report(const ReportedError& error) {
     }
 }
 
+bool running = false;
+
 }  // namespace
 
 void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(reporter); }
 
+bool handlerRunning() { return running; }
+
 bool dispatch(std::string_view program, const std::function<void()>& handler) {
+    // A press that arrives meanwhile from anywhere (an accessibility client's action, an event
+    // queued before the box opened, one delivered while the handler lets the window answer)
+    // is dropped.
+    if (running) return false;
+    running = true;
+    const struct Done {
+        ~Done() { running = false; }
+    } done;
     const std::string name(program);
     try {
         handler();

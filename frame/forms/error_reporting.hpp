@@ -25,8 +25,12 @@ using ErrorReporter = std::function<void(const ReportedError&)>;
 void setErrorReporter(ErrorReporter reporter);
 
 // Runs a handler; an error it raises stops it where raised and is reported. True when the
-// handler ran to its end.
+// handler ran to its end. One handler runs at a time, its message box included: while one
+// runs, or the box of its error is open, a dispatch runs nothing and returns false at once.
 bool dispatch(std::string_view program, const std::function<void()>& handler);
+
+// Whether a handler is running, or the message box of its error is open.
+bool handlerRunning();
 
 // The platform's modal message box for an error, the reporter used when none is installed.
 void showErrorMessage(const ReportedError& report);

@@ -20,6 +20,8 @@ void keepFocusInWindow(QWidget& window) {
 }  // namespace
 
 void runHandler(FormWidgets& widgets, const std::function<void()>& handler) {
+    // Refused before anything of the handler that runs is touched (see dispatch()).
+    if (handlerRunning()) return;
     widgets.announcer.begin();
     bool completed = false;
     runObservingWork(widgets, [&] { completed = dispatch(widgets.programName, handler); });

@@ -12,6 +12,7 @@
 #include "frame/forms/form_window.hpp"
 #include "frame/forms/handler_run.hpp"
 #include "frame/forms/picture_box_widget.hpp"
+#include "frame/forms/platform_checks.hpp"
 #include "frame/forms/to_qstring.hpp"
 #include "frame/forms/translation.hpp"
 #include "frame/forms/window_icon.hpp"
@@ -56,9 +57,11 @@ int runProgram(std::string_view programName, int& argc, char** argv,
     // The desktop entry's name doubles as the Wayland app id, by which the compositor finds
     // the entry's icon and name for the window.
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId(programName)));
+    if (const std::optional<int> refused = preparePlatform(programName)) return *refused;
     std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
     guard.reset();
+    reportMissingFonts(programName);
     QApplication::setApplicationName(toQString(programName));
     QApplication::setQuitOnLastWindowClosed(true);
     installQtTranslation();
