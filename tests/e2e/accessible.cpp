@@ -176,6 +176,33 @@ std::vector<Node> Node::children() const {
     return result;
 }
 
+bool Node::doAction(const std::string& actionName) const {
+    if (object_ == nullptr) return false;
+    AtspiAction* action = atspi_accessible_get_action_iface(object_);
+    if (action == nullptr) return false;
+    bool done = false;
+    GError* error = nullptr;
+    const gint count = atspi_action_get_n_actions(action, &error);
+    for (gint i = 0; i < count && !done && error == nullptr; ++i) {
+        if (take(atspi_action_get_action_name(action, i, &error)) == actionName)
+            done = atspi_action_do_action(action, i, &error);
+    }
+    g_object_unref(action);
+    drop(error);
+    return done;
+}
+
+bool Node::setTextContents(const std::string& text) const {
+    if (object_ == nullptr) return false;
+    AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object_);
+    if (editable == nullptr) return false;
+    GError* error = nullptr;
+    const bool done = atspi_editable_text_set_text_contents(editable, text.c_str(), &error);
+    g_object_unref(editable);
+    drop(error);
+    return done;
+}
+
 std::vector<Node> findAll(const Node& root, const NodeTest& test) {
     std::vector<Node> found;
     if (root) collect(root, test, 0, found);

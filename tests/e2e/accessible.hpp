@@ -48,6 +48,12 @@ public:
     std::optional<std::string> text() const;
     std::vector<Node> children() const;
 
+    // What an accessibility client, a screen reader say, can do to the node besides reading
+    // it: run one of its actions by name ("Press"), or replace its whole text. Each returns
+    // what the program answered; false too when the node lacks the interface.
+    bool doAction(const std::string& actionName) const;
+    bool setTextContents(const std::string& text) const;
+
 private:
     AtspiAccessible* object_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // What only the desktop has, beside sumatoria's scenarios from the shared table: a long press
 // shows the program's progress dialog, whose Escape stops the work, and closing the window
-// at any point of a long press ends the program at once.
+// at any point of a long press ends the program at once; an accessibility client's presses
+// while the error's message box is open run no handler.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -86,6 +87,48 @@ TEST_F(SumatoriaLongRun, ClosingTheWindowUnderTheDialogEndsTheProgram) {
     program.waitForDialog();
     program.requestClose();
     expectEndsWithStatusZero();
+}
+
+// The message boxes the program has open, as the accessibility tree shows them.
+std::vector<e2e::Node> openMessageBoxes(e2e::Program& program) {
+    std::vector<e2e::Node> boxes;
+    for (const e2e::Node& application : e2e::desktop().children()) {
+        if (application.processId() != program.process().pid()) continue;
+        for (const e2e::Node& child : application.children()) {
+            const AtspiRole role = child.role();
+            if ((role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT) && child.showing())
+                boxes.push_back(child);
+        }
+    }
+    return boxes;
+}
+
+TEST(Sumatoria, AccessibilityPressesWhileTheErrorBoxIsOpenRunNoHandler) {
+    e2e::Program program(CINCO_E2E_PROGRAM, "Form1");
+    const e2e::Node result = program.textBox("Sumatoria = ");
+    const e2e::Node button = program.button("Calcula Sumatoria");
+    program.typeInto(program.textBox("a"), "1");
+    program.typeInto(program.textBox("b"), "3");
+    program.typeInto(program.textBox("x"), "0");
+    program.click(button);
+    program.waitForDialog();
+
+    // The box blocks the mouse and the keys; a client's press still reaches the button, which
+    // shows itself pressed and then clicks. Each click is over once the button is up again.
+    const e2e::Condition released{"the button up", [&] { return !button.has(ATSPI_STATE_PRESSED); },
+                                  [] { return std::string("still pressed"); }};
+    for (int press = 0; press < 20; ++press) {
+        ASSERT_TRUE(button.doAction("Press"));
+        ASSERT_TRUE(program.eventually(released));
+    }
+    EXPECT_EQ(openMessageBoxes(program).size(), 1U) << program.tree();
+
+    ASSERT_TRUE(program.answerMessage("sumatoria", "División por cero.", XK_Return));
+    EXPECT_TRUE(openMessageBoxes(program).empty()) << program.tree();
+    // Once the box is closed, a client's press runs the handler as a click does.
+    program.typeInto(program.textBox("x"), "1");
+    ASSERT_TRUE(button.doAction("Press"));
+    EXPECT_TRUE(program.eventually(e2e::textIs(result, "14")));
 }
 
 }  // namespace
