@@ -1,0 +1,142 @@
+#include "fault_setting.hpp"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace faults {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+std::optional<unsigned long> windowPid(Display* display, Window window, Atom property) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<unsigned long> pid;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data != nullptr && count == 1 && format == 32)
+        pid = *reinterpret_cast<unsigned long*>(data);
+    if (data != nullptr) XFree(data);
+    return pid;
+}
+
+bool hasViewableWindow(const std::string& name, pid_t pid) {
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr) return false;
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) {
+            XWindowAttributes attributes;
+            found = XGetWindowAttributes(display, children[i], &attributes) &&
+                    attributes.map_state == IsViewable &&
+                    windowPid(display, children[i], pidAtom) == static_cast<unsigned long>(pid);
+        }
+    }
+    if (children != nullptr) XFree(children);
+    XCloseDisplay(display);
+    return found;
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "cinco-faults-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+    std::filesystem::permissions(path_, std::filesystem::perms(0755));
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+SilentBus::SilentBus(const std::filesystem::path& socketPath) : path_(socketPath) {
+    fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = path_.string();
+    if (fd_ < 0 || path.size() >= sizeof address.sun_path)
+        throw std::runtime_error("no socket for the silent bus");
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    if (bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(fd_, 64) != 0)
+        throw std::runtime_error("the silent bus cannot listen at " + path);
+}
+
+SilentBus::~SilentBus() {
+    close(fd_);
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+}
+
+XServer::XServer() {
+    int fd = -1;
+    process_ = std::make_unique<e2e::ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{}, &fd, true);
+    const auto number = e2e::readLine(fd, 15s);
+    close(fd);
+    if (!number || number->empty()) throw std::runtime_error("Xvfb did not start");
+    display_ = ":" + *number;
+}
+
+void XServer::kill() { process_->terminate(); }
+
+FaultyRun::FaultyRun(const std::filesystem::path& folder, const std::string& executable,
+                     const std::vector<std::string>& prefix,
+                     const std::vector<std::string>& environment)
+    : errorFile_(folder / "stderr.txt") {
+    // The shell gives the program its standard error and then is the program: same process.
+    std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errorFile_.string()};
+    argv.insert(argv.end(), prefix.begin(), prefix.end());
+    argv.push_back(executable);
+    process_ = std::make_unique<e2e::ChildProcess>(argv, environment);
+}
+
+std::string FaultyRun::errors() const {
+    std::ifstream file(errorFile_);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
+                   std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (Clock::now() < deadline && process.running()) {
+        if (hasViewableWindow(display, process.pid())) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return false;
+}
+
+void announceAccessibilityBus(const std::string& name, const std::string& address) {
+    Display* display = XOpenDisplay(name.c_str());
+    if (display == nullptr) throw std::runtime_error("cannot open display " + name);
+    const Atom property = XInternAtom(display, "AT_SPI_BUS", False);
+    XChangeProperty(display, DefaultRootWindow(display), property, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(address.data()),
+                    static_cast<int>(address.size()));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+}  // namespace faults

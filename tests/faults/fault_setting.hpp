@@ -1,0 +1,78 @@
+#pragma once
+// What the environment-fault tests set up around a program: a bus that accepts connections and
+// never answers, an X server of the test's own that it can kill, a program started with its
+// standard error kept in a file, and the wait for its window on a display.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "child_process.hpp"
+
+namespace faults {
+
+// A scratch folder that everyone may read, removed with its contents.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A Unix socket that takes every connection into its queue and never reads a byte: to a
+// client, a bus that is there and never answers.
+class SilentBus {
+public:
+    explicit SilentBus(const std::filesystem::path& socketPath);
+    ~SilentBus();
+    std::string address() const { return "unix:path=" + path_.string(); }
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+// A virtual X server of the test's own, on a display it picks itself.
+class XServer {
+public:
+    XServer();
+    const std::string& display() const { return display_; }
+    void kill();
+
+private:
+    std::unique_ptr<e2e::ChildProcess> process_;
+    std::string display_;
+};
+
+// A program started with `prefix` before it (a command that sets a limit and runs it, say) and
+// `environment` added to the test's, its standard error written to a file.
+class FaultyRun {
+public:
+    FaultyRun(const std::filesystem::path& folder, const std::string& executable,
+              const std::vector<std::string>& prefix, const std::vector<std::string>& environment);
+    e2e::ChildProcess& process() { return *process_; }
+    // What the program has written to standard error so far.
+    std::string errors() const;
+
+private:
+    std::filesystem::path errorFile_;
+    std::unique_ptr<e2e::ChildProcess> process_;
+};
+
+// Waits until the process has a viewable top-level window on the display, or the timeout
+// passes, or the process ends; true for the window. Each look opens a connection of its own
+// and closes it, so that the test holds none to a server it may kill.
+bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
+                   std::chrono::milliseconds timeout);
+
+// Announces an accessibility bus on the display's root window, as the bus launcher does.
+void announceAccessibilityBus(const std::string& display, const std::string& address);
+
+}  // namespace faults
