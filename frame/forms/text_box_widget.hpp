@@ -18,9 +18,10 @@ class TextBoxWidget : public QLineEdit {
     Q_OBJECT
 
 public:
-    // Undo steps the history may hold before it starts afresh: two full boxes' worth, so
-    // replacing a full box by another stays one undoable edit.
-    static constexpr qsizetype undoBudget = 2 * 32767 + 2;
+    // Undo steps the history may hold before it starts afresh (Qt keeps 16 bytes a step): four
+    // full boxes' worth, so that after replacing a full box by another (two boxes' worth) the
+    // edits that follow can be undone together with it.
+    static constexpr qsizetype undoBudget = 4 * 32768;
 
     explicit TextBoxWidget(QWidget* parent);
 
