@@ -49,8 +49,10 @@ int runProgram(std::string_view programName, int& argc, char** argv,
 template <class Window>
 [[noreturn]] void start(const ProjectDescription<Window>& project, int argc, char** argv) {
     // Static, so that no unwinding of main's stack ends the window: in the browser main
-    // leaves while the page's window lives on.
-    static std::unique_ptr<Window> window;
+    // leaves while the page's window lives on. Never destroyed by exit() either: Qt ends the
+    // process with exit() from inside when it loses its display, and the window's widgets
+    // must not be torn down after the platform under them has gone.
+    static std::unique_ptr<Window>& window = *new std::unique_ptr<Window>;
     const int status = runProgram(
         project.name, argc, argv,
         [&] {

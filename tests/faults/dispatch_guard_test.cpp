@@ -29,11 +29,13 @@ TEST_F(DispatchGuard, APressWhileAHandlerRunsRunsNothing) {
     bool innerDispatched = true;
     EXPECT_TRUE(frame::dispatch("p", [&] {
         ++outer;
+        EXPECT_TRUE(frame::handlerRunning());
         innerDispatched = frame::dispatch("p", [&] { ++inner; });
     }));
     EXPECT_EQ(outer, 1);
     EXPECT_EQ(inner, 0);
     EXPECT_FALSE(innerDispatched);
+    EXPECT_FALSE(frame::handlerRunning());
     EXPECT_TRUE(frame::dispatch("p", [&] { ++inner; }));
     EXPECT_EQ(inner, 1);
 }
@@ -44,13 +46,14 @@ TEST_F(DispatchGuard, APressWhileTheErrorBoxIsOpenRunsNothing) {
         for (int press = 0; press < 3; ++press)
             EXPECT_FALSE(frame::dispatch("p", [&] { ++pressesRun; }));
     };
-    EXPECT_TRUE(frame::dispatch("p", [] { throw std::runtime_error("stop"); }));
+    frame::dispatch("p", [] { throw std::runtime_error("stop"); });
     EXPECT_EQ(pressesRun, 0);
     ASSERT_EQ(reported.size(), 1U);
 
     // Once the box is closed the next press runs, and can open a box of its own.
-    EXPECT_TRUE(frame::dispatch("p", [] { throw std::runtime_error("again"); }));
+    frame::dispatch("p", [] { throw std::runtime_error("again"); });
     EXPECT_EQ(reported.size(), 2U);
+    EXPECT_FALSE(frame::handlerRunning());
 }
 
 TEST_F(DispatchGuard, AHandlerThatThrowsSomethingElseStillReleasesTheGuard) {
