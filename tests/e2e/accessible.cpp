@@ -161,6 +161,61 @@ std::optional<std::string> Node::text() const {
     return result;
 }
 
+std::optional<int> Node::caretOffset() const {
+    if (object_ == nullptr) return std::nullopt;
+    AtspiText* text = atspi_accessible_get_text_iface(object_);
+    if (text == nullptr) return std::nullopt;
+    GError* error = nullptr;
+    const gint offset = atspi_text_get_caret_offset(text, &error);
+    g_object_unref(text);
+    const bool failed = error != nullptr;
+    drop(error);
+    if (failed) return std::nullopt;
+    return offset;
+}
+
+std::optional<std::string> Node::lineAt(int offset) const {
+    if (object_ == nullptr) return std::nullopt;
+    AtspiText* text = atspi_accessible_get_text_iface(object_);
+    if (text == nullptr) return std::nullopt;
+    GError* error = nullptr;
+    AtspiTextRange* range =
+        atspi_text_get_string_at_offset(text, offset, ATSPI_TEXT_GRANULARITY_LINE, &error);
+    g_object_unref(text);
+    std::optional<std::string> result;
+    if (error == nullptr && range != nullptr) result = range->content != nullptr ? range->content : "";
+    if (range != nullptr) {
+        g_free(range->content);
+        g_free(range);
+    }
+    drop(error);
+    return result;
+}
+
+bool Node::grabFocus() const {
+    if (object_ == nullptr) return false;
+    AtspiComponent* component = atspi_accessible_get_component_iface(object_);
+    if (component == nullptr) return false;
+    GError* error = nullptr;
+    const bool done = atspi_component_grab_focus(component, &error);
+    g_object_unref(component);
+    const bool failed = error != nullptr;
+    drop(error);
+    return done && !failed;
+}
+
+bool Node::replaceText(const std::string& text) const {
+    if (object_ == nullptr) return false;
+    AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object_);
+    if (editable == nullptr) return false;
+    GError* error = nullptr;
+    const bool done = atspi_editable_text_set_text_contents(editable, text.c_str(), &error);
+    g_object_unref(editable);
+    const bool failed = error != nullptr;
+    drop(error);
+    return done && !failed;
+}
+
 std::vector<Node> Node::children() const {
     std::vector<Node> result;
     if (object_ == nullptr) return result;

@@ -46,7 +46,15 @@ public:
     std::optional<Rect> extents() const;
     // The contents of a text node; nothing for a node without the text interface.
     std::optional<std::string> text() const;
+    // Where the caret stands in a text node; nothing for a node without the text interface.
+    std::optional<int> caretOffset() const;
+    // The whole line of text at the offset, with its end of line, as screen readers read it.
+    std::optional<std::string> lineAt(int offset) const;
     std::vector<Node> children() const;
+    // What an assistive technology does without the keyboard: gives the node the focus, or
+    // replaces the whole text of an editable node. False when the node refuses.
+    bool grabFocus() const;
+    bool replaceText(const std::string& text) const;
 
     // What an accessibility client, a screen reader say, can do to the node besides reading
     // it: run one of its actions by name ("Press"), or replace its whole text. Each returns

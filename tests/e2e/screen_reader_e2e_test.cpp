@@ -1,0 +1,180 @@
+// Each program as a blind user meets it: Orca runs on the private desktop, the values are
+// entered and the button pressed with the keyboard or the mouse, and what Orca says is read
+// from its log. Every result is spoken once, when it appears, as a notification that leaves
+// the focus where it was; an error is spoken by its message box.
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <ostream>
+
+#include "program.hpp"
+#include "screen_reader.hpp"
+
+namespace {
+
+using e2e::Program;
+using e2e::ScreenReader;
+
+// One press: what is entered into which box first, how the button is pressed, and what Orca
+// is to say of it. Every press shows something, which the next step waits for: the values
+// reach the program over the accessibility bus and the press over the X server, two roads
+// whose order the program does not keep, so a press that showed nothing could still be on
+// its way when the next values arrive (acopio's sum before a 0 is held by its own tests).
+struct Press {
+    std::vector<std::pair<std::string, std::string>> typed;  // box name, text
+    unsigned long key = 0;  // Return or space on the focused button; 0 clicks it
+    std::string notice;
+};
+
+struct Scenario {
+    const char* name;
+    const char* executable;
+    const char* title;
+    const char* button;
+    std::vector<Press> presses;
+};
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+constexpr const char* cincovalTitle = "Calcula Suma, Promedio y Mayores que 100";
+
+std::vector<Scenario> scenarios() {
+    auto cincoval = [](const char* value, unsigned long key, const char* notice) {
+        return Press{{{"valor 1:", value}}, key, notice};
+    };
+    return {
+        {"cincoval", CINCO_E2E_CINCOVAL, cincovalTitle, "Suma Valor 1",
+         {cincoval("10", XK_Return, "Valor 2:"), cincoval("20", XK_space, "Valor 3:"),
+          cincoval("30", XK_Return, "Valor 4:"), cincoval("40", 0, "Valor 5:"),
+          cincoval("50", XK_Return, "Suma = 150. Promedio = 30. Mayores que 100 = 0. Valor 6:")}},
+        {"cimaval", CINCO_E2E_CIMAVAL, "Conseguir el mayor de cuatro valores", "Consigue Mayor",
+         {{{{"Valor1", "-5"}, {"Valor2", "123456789"}, {"Valor3", "3"}, {"Valor4", "7"}}, 0, "123456792"},
+          {{{"Valor4", "200000000"}}, XK_Return, "200000000"}}},
+        {"sumatoria", CINCO_E2E_SUMATORIA, "Form1", "Calcula Sumatoria",
+         {{{{"a", "1"}, {"b", "3"}, {"x", "1"}}, 0, "14"}, {{{"x", "0.5"}}, XK_Return, "12"}}},
+        {"contador", CINCO_E2E_CONTADOR, "Form1", "Genera Valores",
+         {{{}, 0, "suma = 401000"}, {{}, XK_Return, "suma = 401000"}}},
+        {"acopio", CINCO_E2E_ACOPIO, "Suma todos los valores entrados antes de un 0", "Suma",
+         {{{{"Entre un valor", "0"}}, 0, "Suma = 0"}, {{{"Entre un valor", "0"}}, XK_space, "Suma = 0"}}},
+    };
+}
+
+constexpr const char* noticeRole = "notification ";
+
+// A notice as Orca says it: its role first, and a pause (a full stop) after a last letter or
+// digit.
+std::string spokenNotice(const std::string& notice) {
+    const bool pause = !notice.empty() && std::isalnum(static_cast<unsigned char>(notice.back()));
+    return noticeRole + notice + (pause ? "." : "");
+}
+
+std::vector<std::string> notices(const std::vector<std::string>& said) {
+    std::vector<std::string> result;
+    for (const std::string& words : said)
+        if (words.rfind(noticeRole, 0) == 0) result.push_back(words);
+    return result;
+}
+
+// A key Orca echoes as soon as it takes it: once the echo is heard, everything the program
+// caused before has been spoken.
+testing::AssertionResult quietUntilNow(Program& program, ScreenReader& reader) {
+    program.x().pressKey(XK_Shift_L);
+    return reader.says("left shift ");
+}
+
+// Qt hands every key to the screen reader and waits a tenth of a second for its answer before
+// going on without it; a screen reader slower than that (Orca on a busy machine) sees keys
+// pile up and reach the program late or twice. The tests therefore give the program its
+// values and the button its focus through the accessibility interfaces, as assistive
+// technologies do, and send one key at a time, each waited for: only the presses themselves,
+// with the mouse, Enter or Space, as the user makes them.
+void enterText(Program& program, const e2e::Node& box, const std::string& text) {
+    ASSERT_TRUE(box.replaceText(text)) << "the box refused the text\n" << program.tree();
+    ASSERT_TRUE(program.eventually(e2e::textIs(box, text)));
+}
+
+void focusButton(Program& program, ScreenReader& reader, const e2e::Node& button) {
+    if (button.focused()) return;
+    ASSERT_TRUE(button.grabFocus()) << "the button refused the focus\n" << program.tree();
+    ASSERT_TRUE(program.eventually(e2e::hasFocus(button)));
+    // Orca says where the focus went: it is in step with the program before the key.
+    ASSERT_TRUE(reader.says(button.name() + " push button."));
+}
+
+class Spoken : public testing::TestWithParam<Scenario> {};
+
+TEST_P(Spoken, EveryResultIsSaidOnceWhenItAppearsAndTheFocusStays) {
+    const Scenario& scenario = GetParam();
+    ScreenReader reader;
+    Program program(scenario.executable, scenario.title);
+    ASSERT_TRUE(reader.says(std::string(scenario.title) + " frame."));
+    const e2e::Node button = program.button(scenario.button);
+
+    std::map<std::string, e2e::Node> boxes;  // found once: a box's name follows its label
+    const std::size_t start = reader.mark();
+    std::vector<std::string> expected;
+    for (const Press& press : scenario.presses) {
+        for (const auto& [name, text] : press.typed) {
+            if (!boxes.contains(name)) boxes.emplace(name, program.textBox(name));
+            ASSERT_NO_FATAL_FAILURE(enterText(program, boxes.at(name), text));
+        }
+        if (press.key == 0) {
+            program.click(button);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(focusButton(program, reader, button));
+            program.x().pressKey(press.key);
+        }
+        expected.push_back(spokenNotice(press.notice));
+        ASSERT_TRUE(reader.says(expected.back()));
+    }
+    ASSERT_TRUE(quietUntilNow(program, reader));
+    EXPECT_EQ(notices(reader.saidSince(start)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Spoken, testing::ValuesIn(scenarios()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpokenCincoval, TheFifthPressLeavesTheFocusInTheWindow) {
+    ScreenReader reader;
+    Program program(CINCO_E2E_CINCOVAL, cincovalTitle);
+    ASSERT_TRUE(reader.says(std::string(cincovalTitle) + " frame."));
+    const e2e::Node button = program.button("Suma Valor 1");
+    ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox("valor 1:"), "1"));
+    ASSERT_NO_FATAL_FAILURE(focusButton(program, reader, button));
+    for (int press = 1; press <= 4; ++press) {
+        program.x().pressKey(XK_Return);
+        ASSERT_TRUE(reader.says(spokenNotice("Valor " + std::to_string(press + 1) + ":")));
+        EXPECT_TRUE(program.eventually(e2e::hasFocus(button)));
+    }
+    program.x().pressKey(XK_Return);
+    // The button and the box are disabled; the window itself holds the focus, and Orca says
+    // where the user is before the results.
+    EXPECT_TRUE(program.eventually(e2e::hasFocus(program.window())));
+    EXPECT_TRUE(reader.says(std::string(cincovalTitle) + " frame."));
+    EXPECT_TRUE(reader.says(spokenNotice("Suma = 5. Promedio = 1. Mayores que 100 = 0. Valor 6:")));
+}
+
+TEST(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
+    ScreenReader reader;
+    Program program(CINCO_E2E_CINCOVAL, cincovalTitle);
+    ASSERT_TRUE(reader.says(std::string(cincovalTitle) + " frame."));
+    const e2e::Node button = program.button("Suma Valor 1");
+    ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox("valor 1:"), "20000"));
+    program.click(button);
+    ASSERT_TRUE(reader.says(spokenNotice("Valor 2:")));
+    const std::size_t start = reader.mark();
+    program.click(button);
+
+    EXPECT_TRUE(reader.says("alert cincoval."));
+    EXPECT_TRUE(reader.says("Desbordamiento: el resultado no cabe en la variable."));
+    EXPECT_TRUE(reader.says("Aceptar push button."));
+    ASSERT_TRUE(program.answerMessage("cincoval", "Desbordamiento: el resultado no cabe en la variable.",
+                                      XK_Return));
+    ASSERT_TRUE(quietUntilNow(program, reader));
+    EXPECT_EQ(notices(reader.saidSince(start)), std::vector<std::string>{});
+}
+
+}  // namespace
