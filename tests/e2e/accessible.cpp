@@ -179,8 +179,9 @@ std::optional<std::string> Node::lineAt(int offset) const {
     AtspiText* text = atspi_accessible_get_text_iface(object_);
     if (text == nullptr) return std::nullopt;
     GError* error = nullptr;
+    // By line starts, as Orca asks for lines (the bridge has no granularity call).
     AtspiTextRange* range =
-        atspi_text_get_string_at_offset(text, offset, ATSPI_TEXT_GRANULARITY_LINE, &error);
+        atspi_text_get_text_at_offset(text, offset, ATSPI_TEXT_BOUNDARY_LINE_START, &error);
     g_object_unref(text);
     std::optional<std::string> result;
     if (error == nullptr && range != nullptr) result = range->content != nullptr ? range->content : "";
@@ -189,6 +190,20 @@ std::optional<std::string> Node::lineAt(int offset) const {
         g_free(range);
     }
     drop(error);
+    return result;
+}
+
+std::optional<Rect> Node::characterExtents(int offset) const {
+    if (object_ == nullptr) return std::nullopt;
+    AtspiText* text = atspi_accessible_get_text_iface(object_);
+    if (text == nullptr) return std::nullopt;
+    GError* error = nullptr;
+    AtspiRect* box = atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, &error);
+    g_object_unref(text);
+    drop(error);
+    if (box == nullptr) return std::nullopt;
+    const Rect result{box->x, box->y, box->width, box->height};
+    g_free(box);
     return result;
 }
 

@@ -50,6 +50,8 @@ public:
     std::optional<int> caretOffset() const;
     // The whole line of text at the offset, with its end of line, as screen readers read it.
     std::optional<std::string> lineAt(int offset) const;
+    // Where the character at the offset is drawn on the screen.
+    std::optional<Rect> characterExtents(int offset) const;
     std::vector<Node> children() const;
     // What an assistive technology does without the keyboard: gives the node the focus, or
     // replaces the whole text of an editable node. False when the node refuses.

@@ -1,3 +1,4 @@
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -66,6 +67,29 @@ Condition notFocused(const Node& node) {
             [] { return std::string("focused"); }};
 }
 
+// On the desktop what a press announces is one notification, its texts in order with the
+// blanks that only align them dropped, read as sentences; screen readers speak it as it
+// appears (tests/e2e/screen_reader_e2e_test.cpp hears Orca say it).
+std::string spokenNotice(const QJsonArray& texts) {
+    QString joined;
+    for (const QJsonValue value : texts) {
+        const QString part = value.toString().simplified();
+        if (part.isEmpty()) continue;
+        if (!joined.isEmpty()) joined += joined.back() == u'.' || joined.back() == u':' || joined.back() == u';' ? " " : ". ";
+        joined += part;
+    }
+    return joined.toStdString();
+}
+
+void expectAnnounced(Program& program, const QJsonArray& texts) {
+    const auto notice = findFirst(program.window(), [](const Node& node) {
+        return node.role() == ATSPI_ROLE_NOTIFICATION;
+    });
+    ASSERT_TRUE(notice) << "the window has no notification\n" << program.tree();
+    EXPECT_TRUE(program.eventually(nameIs(*notice, spokenNotice(texts))));
+    EXPECT_TRUE(program.eventually(isShowing(*notice)));
+}
+
 void expect(Program& program, const ProgramScenarios& table, const Node& node, const QJsonObject& step) {
     const std::string what = QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString();
     const auto check = [&](const Condition& condition) {
@@ -94,8 +118,7 @@ void playStep(Program& program, const ProgramScenarios& table, std::map<std::str
     } else if (step.contains("error")) {
         ASSERT_TRUE(program.answerMessage(table.program, text(step["error"]), keysym(text(step["answer"]))));
     } else if (step.contains("announced")) {
-        // What a press announces is held by the frame's own tests of the desktop; this
-        // client reads the tree, not the notifications.
+        expectAnnounced(program, step["announced"].toArray());
     } else {
         FAIL() << "unknown step " << QJsonDocument(step).toJson().toStdString();
     }

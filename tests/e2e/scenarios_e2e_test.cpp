@@ -1,6 +1,6 @@
 // The program's scenarios from the shared table, each on a fresh start of the program. The
 // one the table marks for a picture runs in the suite MainScenario, whose picture
-// scripts/screenshots keeps.
+// scripts/screenshots keeps. Beside them, what screen readers make of the window itself.
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,12 @@ void playFromStart(const e2e::Scenario& scenario) {
 
 class Scenarios : public testing::TestWithParam<e2e::Scenario> {};
 class MainScenario : public testing::TestWithParam<e2e::Scenario> {};
+
+TEST(Window, IsAFrameNamedByItsCaption) {
+    e2e::Program program(CINCO_E2E_PROGRAM, table().title);
+    EXPECT_EQ(program.window().roleName(), e2e::roleName(ATSPI_ROLE_FRAME));
+    EXPECT_EQ(program.window().name(), table().title);
+}
 
 TEST_P(Scenarios, Play) { playFromStart(GetParam()); }
 TEST_P(MainScenario, Play) { playFromStart(GetParam()); }
