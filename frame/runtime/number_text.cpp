@@ -12,6 +12,7 @@
 #include <dragonbox/dragonbox.h>
 
 #include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/bit_pattern.hpp"
 #include "frame/runtime/number_text.hpp"
 
 namespace frame {
@@ -46,7 +47,7 @@ Decimal shortestOf(Float magnitude) noexcept {
 class Layout {
 public:
     Layout(bool negative, Decimal decimal, bool plain) {
-        char digits[20];
+        char digits[20] = {};
         const char* digitsEnd =
             std::to_chars(digits, digits + sizeof digits, decimal.significand).ptr;
         const auto count = static_cast<int>(digitsEnd - digits);
@@ -108,28 +109,42 @@ private:
     char* end_ = buffer_.data();
 };
 
-// The double that numeric value of text gives for a decimal. Up to fifteen significant digits
-// are an exact integer in a double, and so is a power of ten up to 10^22: one multiplication
-// or division of the two is then correctly rounded, which is all the parser would do for
-// them. Other decimals are written out and read.
-double readBack(Decimal decimal) noexcept {
-    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const auto digits = static_cast<double>(decimal.significand);
-    if (decimal.significand < 1'000'000'000'000'000u) {
-        if (decimal.exponent >= 0 && decimal.exponent <= 22) {
-            return digits * powersOfTen[decimal.exponent];
-        }
-        if (decimal.exponent < 0 && decimal.exponent >= -22) {
-            return digits / powersOfTen[-decimal.exponent];
-        }
-    }
-    return numericValue(Layout(false, decimal, false).text());
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The decimal's value as a double in at most a few roundings by exact powers of ten. Up to
+// fifteen significant digits are an exact integer in a double, and so is a power of ten up to
+// 10^22: for those decimals one multiplication or division of the two gives the correctly
+// rounded double, as the parser does (exact is then true). Otherwise the value lies within a
+// few parts in 2^53 of the decimal's, each rounding off by at most half a unit in the last
+// place.
+double valueOf(Decimal decimal, bool& exact) noexcept {
+    double value = static_cast<double>(decimal.significand);
+    int exponent = decimal.exponent;
+    exact = decimal.significand < 1'000'000'000'000'000u && exponent >= -22 && exponent <= 22;
+    for (; exponent > 22; exponent -= 22) value *= 1e22;
+    for (; exponent < -22; exponent += 22) value /= 1e22;
+    return exponent >= 0 ? value * powersOfTen[exponent] : value / powersOfTen[-exponent];
 }
 
+// Whether the decimal, read as a double and stored as a single, gives the single back. Every
+// double strictly between the midpoints to the single's neighbours (doubles themselves) is
+// stored as the single, so an estimate well inside them settles it; a decimal whose estimate
+// lies near a midpoint or beyond is read as a text.
 bool readsBack(Decimal decimal, float magnitude) noexcept {
-    return toSingle(readBack(decimal)) == magnitude;
+    bool exact = false;
+    const double value = valueOf(decimal, exact);
+    if (exact) return toSingle(value) == magnitude;
+    const std::uint32_t bits = bitsOf(magnitude);
+    const double single = magnitude;
+    const double below = (single + singleOfBits(bits - 1)) / 2;
+    // Above the largest single the next step of the same size leads to 2^128.
+    const double next = bits == 0x7f7f'ffffu ? 0x1p128 : singleOfBits(bits + 1);
+    const double above = (single + next) / 2;
+    const double margin = single * 0x1p-48;
+    if (value - below > margin && above - value > margin) return true;
+    return toSingle(numericValue(Layout(false, decimal, false).text())) == magnitude;
 }
 
 std::uint64_t powerOfTen(int exponent) noexcept {
