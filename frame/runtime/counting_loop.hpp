@@ -11,6 +11,7 @@
 // from which the loop counts on. Both call the long work's checkpoint every so many passes
 // (long_work.hpp), so that a loop of hours leaves its window answering.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -79,15 +80,23 @@ void countOn(const Within& within, const Step& step, Body& body, const Value& co
 
 // The summation's loop: a double counting up by a positive step through a range where every
 // addition moves it, so nothing is checked per pass. The counter lives in a register and the
-// body gets it as a value of its own, which it cannot change.
+// body gets it as a value of its own, which it cannot change. The passes run in stretches of
+// a fixed count from one checkpoint to the next, so that a pass tests nothing but the end of
+// its stretch. (A stretch that the checkpoint sizes by the clock, as the general loop's, makes
+// the compiler keep the counter in memory, which costs the summation 3 % of its speed.)
+inline constexpr double passesPerStretch = 4096;
+
 template <class Body>
 void countUpSafely(double current, double last, double step, Body& body) {
-    unsigned untilCheckpoint = detail::firstCheckpointPasses;
-    do {
-        body(Value(current));
-        current += step;
-        if (--untilCheckpoint == 0) [[unlikely]] untilCheckpoint = detail::checkpoint(current);
-    } while (current <= last);
+    for (;;) {
+        const double stretchEnd = std::min(last, current + step * passesPerStretch);
+        do {
+            body(Value(current));
+            current += step;
+        } while (current <= stretchEnd);
+        if (!(current <= last)) return;
+        checkpoint(current);
+    }
 }
 
 // What both forms decide before the first pass: the step and the end, taken once, and the
