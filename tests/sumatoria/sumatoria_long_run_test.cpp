@@ -300,18 +300,22 @@ double passesPerSecond(double x) {
 TEST(SumatoriaLongRun, ARunThatEndsClosesTheDialogAndWritesItsSum) {
     Driver driver(sumatoria::project);
     computeFourteen(driver);
-    // About two seconds of work at the best speed measured.
-    const double b = std::round(2 * passesPerSecond(0.25));
-    const QString bText = QString::fromStdString(frame::textOf(b));
-    driver.type("EBa", "1");
-    driver.type("EBb", bText);
-    driver.type("EBx", "0.25");
-    DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
-    during.press();
-
-    ASSERT_TRUE(during.allDone()) << during.stuckAt();
+    // About two seconds of work at the best speed measured; a busier machine may make that
+    // too little for the dialog to show, and then a run twice as long is tried.
+    double b = std::round(2 * passesPerSecond(0.25));
+    bool dialogShownBeforeTheEnd = false;
+    for (int attempt = 0; attempt < 4 && !dialogShownBeforeTheEnd; ++attempt) {
+        if (attempt > 0) b *= 2;
+        driver.type("EBa", "1");
+        driver.type("EBb", QString::fromStdString(frame::textOf(b)));
+        driver.type("EBx", "0.25");
+        DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
+        during.press();
+        dialogShownBeforeTheEnd = during.allDone();
+    }
+    ASSERT_TRUE(dialogShownBeforeTheEnd);
+    ASSERT_TRUE(driver.errors().empty());
     EXPECT_EQ(progressDialog(driver), nullptr);
-    EXPECT_TRUE(driver.errors().empty());
     const double expected = sumatoria::summation(frame::Value(1.0), frame::Value(b), 0.25);
     EXPECT_EQ(driver.text("EBsuma").toStdString(), frame::textOf(expected));
 }
@@ -319,23 +323,29 @@ TEST(SumatoriaLongRun, ARunThatEndsClosesTheDialogAndWritesItsSum) {
 TEST(SumatoriaLongRun, AnErrorLateInTheRunClosesTheDialogAndShowsItsMessage) {
     Driver driver(sumatoria::project);
     computeFourteen(driver);
-    // i^(2x) passes the largest double at about the pass n reached after two seconds.
-    const double n = 2 * passesPerSecond(18);
-    const double x = 154.2 / std::log10(n);
+    int messages = 0;
     bool dialogGoneAtTheMessage = false;
     frame::setErrorReporter([&](const frame::ReportedError& reported) {
+        ++messages;
         dialogGoneAtTheMessage = progressDialog(driver) == nullptr;
         ASSERT_TRUE(reported.error.has_value());
         EXPECT_EQ(reported.error->cause(), frame::FloatCause::Overflow);
         EXPECT_EQ(reported.message, "Desbordamiento de coma flotante: el resultado es demasiado grande.");
     });
-    driver.type("EBa", "1");
-    driver.type("EBb", "1E+15");
-    driver.type("EBx", QString::fromStdString(frame::textOf(x)));
-    DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
-    during.press();
-
-    ASSERT_TRUE(during.allDone()) << during.stuckAt();
+    // i^(2x) passes the largest double at about the pass n, reached after about two seconds
+    // at the best speed measured; twice as far on each new attempt, as above.
+    double n = 2 * passesPerSecond(18);
+    bool dialogShownBeforeTheError = false;
+    for (int attempt = 0; attempt < 4 && !dialogShownBeforeTheError; ++attempt, n *= 2) {
+        driver.type("EBa", "1");
+        driver.type("EBb", "1E+15");
+        driver.type("EBx", QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
+        DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
+        during.press();
+        dialogShownBeforeTheError = during.allDone();
+    }
+    ASSERT_TRUE(dialogShownBeforeTheError);
+    EXPECT_GE(messages, 1);
     EXPECT_TRUE(dialogGoneAtTheMessage);
     EXPECT_EQ(driver.text("EBsuma"), "14");
 }
