@@ -116,6 +116,9 @@ async function answerError(page, programName, step) {
   await eventually("the error dialog as the tree tells it", async () => {
     const node = await accessible(page, dialog);
     if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
+    // Modal, and described by its message, which a screen reader says as the dialog opens.
+    if (axProperty(await axNode(page, "dialog[open]"), "modal") !== true) return "the tree does not give it as modal";
+    if (!spoken(node.description ?? "").includes(spoken(step.error))) return `its description is ${JSON.stringify(node.description)}`;
     const text = await dialog.evaluate((d) => d.textContent);
     if (!text.includes(step.error)) return `it says ${JSON.stringify(text)}`;
     const focus = await page.evaluate(() => document.activeElement?.textContent);
@@ -128,6 +131,25 @@ async function answerError(page, programName, step) {
     (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined);
 }
 
+// Chromium's own node for the element, with the properties a screen reader reads (live,
+// modal, ...), which the snapshot of puppeteer leaves out.
+async function axNode(page, selector) {
+  const client = await page.createCDPSession();
+  try {
+    const { result } = await client.send("Runtime.evaluate",
+      { expression: `document.querySelector(${JSON.stringify(selector)})` });
+    const { nodes } = await client.send("Accessibility.getPartialAXTree",
+      { objectId: result.objectId, fetchRelatives: false });
+    return nodes[0];
+  } finally {
+    await client.detach();
+  }
+}
+
+const axProperty = (node, name) => node?.properties?.find((p) => p.name === name)?.value?.value;
+
+// The region holds one paragraph a text, as the page set it; the tree, which screen readers
+// read, has it as a polite live region whose paragraphs say the same, as spoken.
 async function expectAnnounced(page, texts) {
   await eventually(`the live region announces ${JSON.stringify(texts)}`, async () => {
     const region = await page.evaluate(() => {
@@ -136,7 +158,14 @@ async function expectAnnounced(page, texts) {
         texts: [...live.querySelectorAll("p")].map((p) => p.textContent) };
     });
     if (region?.politeness !== "polite") return `the region is ${JSON.stringify(region)}`;
-    return JSON.stringify(region.texts) === JSON.stringify(texts) ? undefined : `it holds ${JSON.stringify(region.texts)}`;
+    if (JSON.stringify(region.texts) !== JSON.stringify(texts)) return `it holds ${JSON.stringify(region.texts)}`;
+    const handle = await page.$("[aria-live]");
+    const node = await axNode(page, "[aria-live]");
+    if (axProperty(node, "live") !== "polite") return `the tree gives it live ${JSON.stringify(axProperty(node, "live"))}`;
+    if (node.ignored) return "the tree ignores it";
+    const said = ((await accessible(page, handle))?.children ?? []).map((p) => spoken(textOf(p)));
+    const wanted = texts.map(spoken);
+    return JSON.stringify(said) === JSON.stringify(wanted) ? undefined : `the tree reads ${JSON.stringify(said)}`;
   });
 }
 
