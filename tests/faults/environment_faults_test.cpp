@@ -1,6 +1,6 @@
 // Each program started into a fault of its environment, on the private desktop of the
 // end-to-end tests: a session or accessibility bus that never answers, an address space too
-// small, no thread to be had, no font, the X server killed. Whatever the fault, the program
+// small, no thread to be had, no font, the X server killed while idle or in a long run. Whatever the fault, the program
 // shows its window or ends with status 1 within its bound, saying in one line what happened.
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible.hpp"
 #include "fault_setting.hpp"
 
 namespace {
@@ -117,6 +118,36 @@ void displayOfItsOwn(Setting& s) {
     s.xServer.emplace();
     s.display = s.xServer->display();
     s.environment.push_back("DISPLAY=" + s.display);
+    // Reachable through the desktop's accessibility bus, which the session bus names.
+    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+}
+
+// sumatoria's longest press, started as an accessibility client does (the program is on an X
+// server of the test's own, where the test sends no keys): 10^10 passes, minutes of work, under
+// the progress dialog that shows after a second.
+void startALongRun(e2e::ChildProcess& process) {
+    const auto find = [](const e2e::Node& root, AtspiRole role, const std::string& name) {
+        return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
+    };
+    std::optional<e2e::Node> window;
+    ASSERT_TRUE(faults::waitUntil(10s, [&] {
+        for (const e2e::Node& application : e2e::desktop().children())
+            if (application.processId() == process.pid()) window = find(application, ATSPI_ROLE_FRAME, "Form1");
+        return window.has_value();
+    })) << "sumatoria's window never reached the accessibility bus";
+    for (const auto& [box, text] : {std::pair{"a", "1"}, {"b", "1E+10"}, {"x", "0.25"}}) {
+        const auto node = find(*window, ATSPI_ROLE_TEXT, box);
+        ASSERT_TRUE(node && node->setTextContents(text)) << "no box " << box;
+    }
+    const auto button = find(*window, ATSPI_ROLE_PUSH_BUTTON, "Calcula Sumatoria");
+    ASSERT_TRUE(button && button->doAction("Press"));
+    ASSERT_TRUE(faults::waitUntil(10s, [&] {
+        for (const e2e::Node& application : e2e::desktop().children())
+            if (application.processId() == process.pid())
+                for (const e2e::Node& child : application.children())
+                    if (child.role() == ATSPI_ROLE_DIALOG && child.showing()) return true;
+        return false;
+    })) << "no progress dialog: the press is not a long one";
 }
 
 enum class Ends { ShowingTheWindow, WithStatusOne, WithStatusOneOnceTheDisplayIsGone };
@@ -129,6 +160,10 @@ struct Fault {
     // `named`; empty for none.
     const char* line;
     bool named = true;
+    // What the program is doing when its display goes; nothing for idle.
+    void (*busy)(e2e::ChildProcess&) = nullptr;
+    // The one program the fault concerns; every program when none.
+    const char* onlyFor = nullptr;
 };
 
 const Fault environmentFaults[] = {
@@ -148,6 +183,9 @@ const Fault environmentFaults[] = {
      "de la ventana se verán como cuadros vacíos"},
     {"XServerKilledWhileIdle", displayOfItsOwn, Ends::WithStatusOneOnceTheDisplayIsGone,
      "The X11 connection broke (error 1). Did the X11 server die?", false},
+    {"XServerKilledDuringALongRun", displayOfItsOwn, Ends::WithStatusOneOnceTheDisplayIsGone,
+     "The X11 connection broke (error 1). Did the X11 server die?", false, startALongRun,
+     "sumatoria"},
 };
 
 std::string expectedLine(const Fault& fault, const Program& program) {
@@ -191,6 +229,10 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
         EXPECT_TRUE(run.process().running());
         return;
     }
+    if (fault.busy) {
+        fault.busy(run.process());
+        if (HasFatalFailure()) return;
+    }
     setting.xServer->kill();
     const auto status = run.process().waitForExit(lostDisplayBound);
     ASSERT_TRUE(status) << "still running a second after its X server went away";
@@ -198,9 +240,16 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
     EXPECT_EQ(run.errors(), line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, EnvironmentFault,
-                         testing::Combine(testing::ValuesIn(environmentFaults),
-                                          testing::ValuesIn(programs)),
+std::vector<Case> everyCase() {
+    std::vector<Case> cases;
+    for (const Fault& fault : environmentFaults)
+        for (const Program& program : programs)
+            if (fault.onlyFor == nullptr || std::string(fault.onlyFor) == program.name)
+                cases.emplace_back(fault, program);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, EnvironmentFault, testing::ValuesIn(everyCase()),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;

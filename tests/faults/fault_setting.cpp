@@ -1,5 +1,7 @@
 #include "fault_setting.hpp"
 
+#include "accessible.hpp"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <sys/socket.h>
@@ -126,6 +128,16 @@ bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
         std::this_thread::sleep_for(20ms);
     }
     return false;
+}
+
+bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition) {
+    const auto deadline = Clock::now() + timeout;
+    while (true) {
+        e2e::pumpEvents();
+        if (condition()) return true;
+        if (Clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 void announceAccessibilityBus(const std::string& name, const std::string& address) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ private:
 // and closes it, so that the test holds none to a server it may kill.
 bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
                    std::chrono::milliseconds timeout);
+
+// Polls the condition, delivering accessibility events meanwhile, until it holds or the
+// timeout passes; true when it held.
+bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition);
 
 // Announces an accessibility bus on the display's root window, as the bus launcher does.
 void announceAccessibilityBus(const std::string& display, const std::string& address);
