@@ -1,18 +1,17 @@
 #include "frame/forms/bus_probe.hpp"
 
 #include <dbus/dbus.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <condition_variable>
 #include <cstdlib>
-#include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace frame {
@@ -20,13 +19,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// What the probe reports on its pipe, one line a stage.
-constexpr char sessionAnswered[] = "session\n";
-constexpr char noSessionBus[] = "none\n";
-constexpr char accessibilityAnswered[] = "accessibility\n";
+// How far the probe has come. It runs on a thread of its own, whose calls may block for ever;
+// the start-up waits for each stage until its deadline and then leaves the thread behind.
+enum class Stage { Started, SessionAnswered, Done };
 
-void report(int fd, const char* line) {
-    [[maybe_unused]] const ssize_t written = write(fd, line, std::strlen(line));
+struct Progress {
+    std::mutex mutex;
+    std::condition_variable changed;
+    Stage stage = Stage::Started;
+
+    void reach(Stage next) {
+        {
+            const std::lock_guard lock(mutex);
+            stage = next;
+        }
+        changed.notify_all();
+    }
+    // True when the stage is reached before the deadline.
+    bool waitFor(Stage wanted, Clock::time_point deadline) {
+        std::unique_lock lock(mutex);
+        return changed.wait_until(lock, deadline, [&] { return stage >= wanted; });
+    }
+};
+
+// The session bus as the bridge finds it: named in the environment, or the user's bus in the
+// runtime folder. A bus the display would have to start is not probed.
+std::optional<std::string> sessionBusAddress() {
+    const char* named = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (named != nullptr && *named != '\0') return named;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') return std::nullopt;
+    const std::string path = std::string(runtime) + "/bus";
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode)) return std::nullopt;
+    return "unix:path=" + path;
 }
 
 // The accessibility bus as the session bus's launcher service names it, when it runs.
@@ -53,8 +79,8 @@ std::optional<std::string> addressFromLauncher(DBusConnection* session) {
 }
 
 // The accessibility bus as the display's root window announces it.
-std::optional<std::string> addressFromDisplay() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+std::optional<std::string> addressFromDisplay(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     std::optional<std::string> address;
     if (xcb_connection_has_error(connection) == 0) {
         const char name[] = "AT_SPI_BUS";
@@ -79,55 +105,43 @@ std::optional<std::string> addressFromDisplay() {
 
 // Connects to the bus and makes the greeting every client makes; an answer, even a refusal,
 // means the bus does not keep its clients waiting.
-void greet(const std::string& address) {
+// Returns the connection, registered or refused, for more calls; none when it cannot be made.
+DBusConnection* greet(const std::string& address) {
     DBusError error;
     dbus_error_init(&error);
-    if (DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error)) {
-        dbus_bus_register(connection, &error);
-        dbus_connection_close(connection);
-        dbus_connection_unref(connection);
-    }
+    DBusConnection* connection = dbus_connection_open_private(address.c_str(), &error);
+    if (connection != nullptr) dbus_bus_register(connection, &error);
     dbus_error_free(&error);
+    return connection;
 }
 
-// The probe's own process: its calls may block for ever, its parent gives up on it in time.
-[[noreturn]] void runProbe(int reportFd) {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    DBusError error;
-    dbus_error_init(&error);
-    // The same lookup as the bridge's: the environment, the user's bus, the display's.
-    DBusConnection* session = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
-    if (session == nullptr) {
-        // Without a session bus the bridge finds no accessibility bus either, and says nothing.
-        report(reportFd, noSessionBus);
-        _exit(0);
+void close(DBusConnection* connection) {
+    if (connection == nullptr) return;
+    dbus_connection_close(connection);
+    dbus_connection_unref(connection);
+}
+
+
+// The probe's thread: the session bus, then each accessibility bus named, each greeted as the
+// bridge greets it. Only private connections: none of libdbus's shared state is touched, so
+// the bridge, should it connect later, looks its buses up afresh.
+void runProbe(const std::shared_ptr<Progress>& progress, const std::string& session,
+              const std::string& display) {
+    DBusConnection* connection = greet(session);
+    progress->reach(Stage::SessionAnswered);
+    if (connection == nullptr) {
+        // The bridge, finding no session bus, looks for no accessibility bus either.
+        progress->reach(Stage::Done);
+        return;
     }
-    report(reportFd, sessionAnswered);
     std::vector<std::string> addresses;
-    if (auto address = addressFromLauncher(session)) addresses.push_back(*address);
-    if (auto address = addressFromDisplay(); address && (addresses.empty() || *address != addresses[0]))
+    if (auto address = addressFromLauncher(connection)) addresses.push_back(*address);
+    close(connection);
+    if (auto address = addressFromDisplay(display);
+        address && (addresses.empty() || *address != addresses[0]))
         addresses.push_back(*address);
-    for (const std::string& address : addresses) greet(address);
-    report(reportFd, accessibilityAnswered);
-    _exit(0);
-}
-
-// The next line from the probe; an empty one when the probe ended without saying more, and
-// nothing when no line comes within the deadline.
-std::optional<std::string> nextLine(int fd) {
-    const auto deadline = Clock::now() + busAnswerDeadline;
-    std::string line;
-    while (true) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0) return std::nullopt;
-        pollfd entry{fd, POLLIN, 0};
-        if (poll(&entry, 1, static_cast<int>(left)) <= 0) continue;
-        char c = 0;
-        if (read(fd, &c, 1) != 1) return std::string();
-        line.push_back(c);
-        if (c == '\n') return line;
-    }
+    for (const std::string& address : addresses) close(greet(address));
+    progress->reach(Stage::Done);
 }
 
 void sayWithoutAccessibility(std::string_view programName, const char* bus) {
@@ -138,33 +152,43 @@ void sayWithoutAccessibility(std::string_view programName, const char* bus) {
     [[maybe_unused]] const ssize_t written = write(2, line.data(), line.size());
 }
 
+// The probe under way.
+std::shared_ptr<Progress> progress;
+std::thread prober;
+
 }  // namespace
 
-void probeDesktopBuses(std::string_view programName) {
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return;
-    const pid_t probe = fork();
-    if (probe == 0) {
-        close(fds[0]);
-        runProbe(fds[1]);
+void startBusProbe() {
+    const std::optional<std::string> session = sessionBusAddress();
+    // Without a session bus the bridge finds no accessibility bus either, and says nothing.
+    if (!session) return;
+    const char* display = std::getenv("DISPLAY");
+    dbus_threads_init_default();
+    progress = std::make_shared<Progress>();
+    try {
+        prober = std::thread(runProbe, progress, *session, display != nullptr ? display : "");
+    } catch (const std::system_error&) {
+        // No thread for the probe: Qt's own threads meet the same shortage, which ends the
+        // program (see platform_checks.hpp).
+        progress.reset();
     }
-    close(fds[1]);
-    if (probe < 0) {
-        // No process for the probe; Qt's own start-up meets the same shortage and says so.
-        close(fds[0]);
-        return;
-    }
+}
+
+void awaitBusProbe(std::string_view programName) {
+    if (!progress) return;
     const char* silentBus = nullptr;
-    const std::optional<std::string> first = nextLine(fds[0]);
-    if (!first) {
+    if (!progress->waitFor(Stage::SessionAnswered, Clock::now() + busAnswerDeadline)) {
         silentBus = "el bus de sesión";
-    } else if (*first == sessionAnswered && !nextLine(fds[0])) {
+    } else if (!progress->waitFor(Stage::Done, Clock::now() + busAnswerDeadline)) {
         silentBus = "el bus de accesibilidad";
     }
-    close(fds[0]);
-    kill(probe, SIGKILL);
-    waitpid(probe, nullptr, 0);
-    if (silentBus == nullptr) return;
+    progress.reset();
+    if (silentBus == nullptr) {
+        prober.join();
+        return;
+    }
+    // Left waiting on a bus that never answers, which costs nothing while the program runs.
+    prober.detach();
     sayWithoutAccessibility(programName, silentBus);
     // An address of no known kind: the bridge's connection fails at once and it gives up.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);

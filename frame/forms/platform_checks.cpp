@@ -59,13 +59,14 @@ std::optional<int> refuseSmallAddressSpace(std::string_view programName) {
 
 std::optional<int> preparePlatform(std::string_view programName) {
     if (auto refused = refuseSmallAddressSpace(programName)) return refused;
-    probeDesktopBuses(programName);
+    startBusProbe();
     watchedProgram() = std::string(programName);
     previousHandler = qInstallMessageHandler(&watchThreadFailures);
     return std::nullopt;
 }
 
-void reportMissingFonts(std::string_view programName) {
+void finishPlatformChecks(std::string_view programName) {
+    awaitBusProbe(programName);
     // The font database is filled on first use, which the window's build makes anyway.
     const QFontMetrics metrics(QApplication::font());
     if (!QFontDatabase::families().isEmpty() && metrics.inFont(QLatin1Char('A'))) return;

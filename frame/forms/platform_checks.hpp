@@ -17,13 +17,14 @@ inline constexpr std::uint64_t minimumAddressSpace = std::uint64_t{192} << 20;
 
 // Before QApplication exists. Returns the exit status when the program cannot start (an
 // address-space limit below the minimum, with one Spanish line on standard error); otherwise
-// probes the buses (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread that
+// starts the probe of the buses (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread that
 // cannot be created, where Qt would go on to wait for it for ever, ends the process with one
 // Spanish line and status 1.
 std::optional<int> preparePlatform(std::string_view programName);
 
-// Once QApplication exists: without a font that draws letters, every glyph is an empty box;
-// one line on standard error says so, and the window still opens.
-void reportMissingFonts(std::string_view programName);
+// Once QApplication exists and before the window is built: the buses' answer awaited (see
+// bus_probe.hpp), and the fonts: without a font that draws letters every glyph is an empty
+// box, which one line on standard error says, and the window still opens.
+void finishPlatformChecks(std::string_view programName);
 
 }  // namespace frame

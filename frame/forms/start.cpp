@@ -61,7 +61,7 @@ int runProgram(std::string_view programName, int& argc, char** argv,
     std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
     guard.reset();
-    reportMissingFonts(programName);
+    finishPlatformChecks(programName);
     QApplication::setApplicationName(toQString(programName));
     QApplication::setQuitOnLastWindowClosed(true);
     installQtTranslation();
