@@ -1,6 +1,7 @@
 // Each program started into a fault of its environment, on the private desktop of the
 // end-to-end tests: a session or accessibility bus that never answers, an address space too
-// small, no thread to be had, no font, the X server killed while idle or in a long run. Whatever the fault, the program
+// small, no thread to be had, no font, the X server killed while idle, in a long run or under
+// an error's message box. Whatever the fault, the program
 // shows its window or ends with status 1 within its bound, saying in one line what happened.
 
 #include <gtest/gtest.h>
@@ -122,33 +123,44 @@ void displayOfItsOwn(Setting& s) {
     s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
 }
 
-// sumatoria's longest press, started as an accessibility client does (the program is on an X
-// server of the test's own, where the test sends no keys): 10^10 passes, minutes of work, under
-// the progress dialog that shows after a second.
-void startALongRun(e2e::ChildProcess& process) {
+// A press of sumatoria's button with a, b and x typed in, made as an accessibility client makes
+// it (the program is on an X server of the test's own, where the test sends no keys); over
+// once a dialog of the program shows: the progress dialog of a long run, or an error's box.
+void pressSumatoria(e2e::ChildProcess& process, const char* a, const char* b, const char* x) {
     const auto find = [](const e2e::Node& root, AtspiRole role, const std::string& name) {
         return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
     };
+    const auto application = [&]() -> std::optional<e2e::Node> {
+        for (const e2e::Node& node : e2e::desktop().children())
+            if (node.processId() == process.pid()) return node;
+        return std::nullopt;
+    };
     std::optional<e2e::Node> window;
     ASSERT_TRUE(faults::waitUntil(10s, [&] {
-        for (const e2e::Node& application : e2e::desktop().children())
-            if (application.processId() == process.pid()) window = find(application, ATSPI_ROLE_FRAME, "Form1");
+        if (const auto program = application()) window = find(*program, ATSPI_ROLE_FRAME, "Form1");
         return window.has_value();
     })) << "sumatoria's window never reached the accessibility bus";
-    for (const auto& [box, text] : {std::pair{"a", "1"}, {"b", "1E+10"}, {"x", "0.25"}}) {
+    for (const auto& [box, text] : {std::pair{"a", a}, {"b", b}, {"x", x}}) {
         const auto node = find(*window, ATSPI_ROLE_TEXT, box);
         ASSERT_TRUE(node && node->setTextContents(text)) << "no box " << box;
     }
     const auto button = find(*window, ATSPI_ROLE_PUSH_BUTTON, "Calcula Sumatoria");
     ASSERT_TRUE(button && button->doAction("Press"));
     ASSERT_TRUE(faults::waitUntil(10s, [&] {
-        for (const e2e::Node& application : e2e::desktop().children())
-            if (application.processId() == process.pid())
-                for (const e2e::Node& child : application.children())
-                    if (child.role() == ATSPI_ROLE_DIALOG && child.showing()) return true;
+        const auto program = application();
+        if (!program) return false;
+        for (const e2e::Node& child : program->children())
+            if ((child.role() == ATSPI_ROLE_DIALOG || child.role() == ATSPI_ROLE_ALERT) &&
+                child.showing())
+                return true;
         return false;
-    })) << "no progress dialog: the press is not a long one";
+    })) << "the press showed no dialog";
 }
+
+// 10^10 passes, minutes of work, under the progress dialog that shows after a second.
+void startALongRun(e2e::ChildProcess& process) { pressSumatoria(process, "1", "1E+10", "0.25"); }
+// A zero x: the division by zero's message box, with its event loop of its own.
+void openAnErrorBox(e2e::ChildProcess& process) { pressSumatoria(process, "1", "3", "0"); }
 
 enum class Ends { ShowingTheWindow, WithStatusOne, WithStatusOneOnceTheDisplayIsGone };
 
@@ -185,6 +197,9 @@ const Fault environmentFaults[] = {
      "The X11 connection broke (error 1). Did the X11 server die?", false},
     {"XServerKilledDuringALongRun", displayOfItsOwn, Ends::WithStatusOneOnceTheDisplayIsGone,
      "The X11 connection broke (error 1). Did the X11 server die?", false, startALongRun,
+     "sumatoria"},
+    {"XServerKilledUnderAnErrorBox", displayOfItsOwn, Ends::WithStatusOneOnceTheDisplayIsGone,
+     "The X11 connection broke (error 1). Did the X11 server die?", false, openAnErrorBox,
      "sumatoria"},
 };
 
