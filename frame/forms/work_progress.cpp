@@ -87,14 +87,22 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (!isUserInput(event->type())) return false;
-        if (target->isWidgetType()) return static_cast<QWidget*>(target)->window() == &window();
-        if (target->isWindowType()) return static_cast<QWindow*>(target) == window().windowHandle();
-        return false;
+        if (!isUserInput(event->type()) || !meantForTheWindow(target)) return false;
+        // A click or a key in the window while the dialog shows sends the user back to it,
+        // as a modal dialog would.
+        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+        if (press && dialog_ && dialog_->isVisible()) dialog_->activateWindow();
+        return true;
     }
 
 private:
     QWidget& window() const { return *widgets_.window; }
+
+    bool meantForTheWindow(QObject* target) const {
+        if (target->isWidgetType()) return static_cast<QWidget*>(target)->window() == &window();
+        if (target->isWindowType()) return static_cast<QWindow*>(target) == window().windowHandle();
+        return false;
+    }
 
     void showDialog() {
         dialog_ = std::make_unique<QProgressDialog>(QStringLiteral("Calculando el resultado…"),
