@@ -16,6 +16,8 @@ const frame::Value step(std::int16_t{1});
 
 }  // namespace
 
+// Flattened, so that the counting loop and its body are one function with the running sum in
+// a register; the compiler's own limits would leave the loop a call of its own.
 [[gnu::flatten]] double summation(const frame::Value& a, const frame::Value& b, double x) {
     double suma = 0;
     // The counter i takes a, a + 1, ... while it is at most b.

@@ -90,7 +90,8 @@ protected:
         if (!isUserInput(event->type()) || !meantForTheWindow(target)) return false;
         // A click or a key in the window while the dialog shows sends the user back to it,
         // as a modal dialog would.
-        const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+        const bool press =
+            event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
         if (press && dialog_ && dialog_->isVisible()) dialog_->activateWindow();
         return true;
     }
@@ -115,8 +116,9 @@ private:
         dialog_->setMinimumDuration(0);
         // Cancelar, Enter, Escape and the dialog's close box all stop the work; the last two
         // may only hide the dialog, which counts the same.
-        QObject::connect(dialog_.get(), &QProgressDialog::canceled, this, [this] { cancelled_ = true; });
-        QObject::connect(dialog_.get(), &QDialog::rejected, this, [this] { cancelled_ = true; });
+        auto cancel = [this] { cancelled_ = true; };
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled, this, cancel);
+        QObject::connect(dialog_.get(), &QDialog::rejected, this, cancel);
         dialog_->show();
         dialog_->raise();
         dialog_->activateWindow();

@@ -63,8 +63,8 @@ inline bool countingIsSafe(double start, double last, double step) {
 }
 
 // Adds the step to any counter, checked; an addition that leaves it as it was is the overflow
-// error. Out of line, as the general loop is not the summation's: inlined, its cases of every
-// type would make the loop too large for the compiler to inline it into the handler.
+// error. Out of line: the general loop is not the summation's, and its cases of every type,
+// inlined, would only enlarge the function that the summation's loop runs in.
 [[gnu::noinline]] void stepCounter(Value& counter, const Value& step);
 
 // The general loop, on any counter, with the checks of every addition.
@@ -74,7 +74,8 @@ void countOn(const Within& within, const Step& step, Body& body, const Value& co
     while (within(variantToDouble(counter))) {
         body();
         step();
-        if (--untilCheckpoint == 0) [[unlikely]] untilCheckpoint = detail::checkpoint(variantToDouble(counter));
+        if (--untilCheckpoint == 0) [[unlikely]]
+            untilCheckpoint = detail::checkpoint(variantToDouble(counter));
     }
 }
 
@@ -113,8 +114,8 @@ struct CountingBounds {
     // fails it, so the body never runs for it.
     double sign() const { return byAsDouble >= 0.0 ? 1.0 : -1.0; }
     bool within(double value) const { return value * sign() <= signedLast; }
-    // A double counter from which the loop needs no check per addition, once it has made
-    // sure that the range does not count for years.
+    // A double counter, a finite step and a start within the range: the case of the loops
+    // that keep the counter as a plain double, once forYears and safe have been asked.
     bool countsExactly(const Value& first) const {
         return by.isNumber() && std::isfinite(byAsDouble) && first.type() == ValueType::Double &&
                within(variantToDouble(first));
@@ -136,7 +137,9 @@ struct CountingBounds {
 
 // The first form: body(counter) for each value of the counter, given as a const Value.
 // Flattened, so that the body is inlined into the loops: the summation spends most of its
-// time here, and a call per pass would cost more than the pass's own arithmetic.
+// time here, and a call per pass would cost more than the pass's own arithmetic. A caller
+// whose body keeps its results in the caller's variables (the summation's running sum)
+// flattens itself as well, so that this loop is inlined into it and those stay in registers.
 template <class Body>
 [[gnu::flatten]] void countingLoop(const Value& start, const Value& end, const Value& step,
                                    Body&& body) {
@@ -192,7 +195,8 @@ template <class Body>
                 }
                 current += bounds.byAsDouble;
                 counter.number_.real = current;
-                if (--untilCheckpoint == 0) [[unlikely]] untilCheckpoint = detail::checkpoint(current);
+                if (--untilCheckpoint == 0) [[unlikely]]
+                    untilCheckpoint = detail::checkpoint(current);
             } while (within(current));
             return;
         }

@@ -76,8 +76,10 @@ TEST_F(SumatoriaLongRun, ClosingTheWindowBeforeTheDialogEndsTheProgram) {
     // The press is computing once the program has spent a tenth of a second more.
     const long tenth = sysconf(_SC_CLK_TCK) / 10;
     const pid_t pid = program.process().pid();
-    ASSERT_TRUE(program.eventually({"the press computing", [&] { return processorTicks(pid) - before > tenth; },
-                                    [&] { return std::to_string(processorTicks(pid) - before) + " ticks"; }}));
+    const e2e::Condition computing{
+        "the press computing", [&] { return processorTicks(pid) - before > tenth; },
+        [&] { return std::to_string(processorTicks(pid) - before) + " ticks more"; }};
+    ASSERT_TRUE(program.eventually(computing));
     program.requestClose();
     expectEndsWithStatusZero();
 }
