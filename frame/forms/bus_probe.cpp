@@ -64,8 +64,11 @@ std::optional<std::string> addressFromLauncher(DBusConnection* session) {
     dbus_message_set_auto_start(call, FALSE);
     DBusError error;
     dbus_error_init(&error);
-    DBusMessage* reply = dbus_connection_send_with_reply_and_block(
-        session, call, static_cast<int>(busAnswerDeadline.count()), &error);
+    // A launcher that never answers keeps the bridge waiting too (it asks the launcher whether
+    // accessibility is on before it connects): the probe waits as long, its deadline is the
+    // start-up's.
+    DBusMessage* reply =
+        dbus_connection_send_with_reply_and_block(session, call, DBUS_TIMEOUT_INFINITE, &error);
     dbus_message_unref(call);
     std::optional<std::string> address;
     const char* text = nullptr;

@@ -55,6 +55,7 @@ struct Setting {
     std::vector<std::string> environment;
     faults::ScratchFolder folder;
     std::optional<faults::SilentBus> silentBus;
+    std::optional<faults::SilentLauncher> silentLauncher;
     std::optional<faults::XServer> xServer;
     std::string skipped;  // why this fault cannot be set up here, if it cannot
 };
@@ -71,6 +72,13 @@ void hungAccessibilityBus(Setting& s) {
     s.silentBus.emplace(s.folder.path() / "accessibility-bus");
     faults::announceAccessibilityBus(s.display, s.silentBus->address());
     s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+}
+
+// The session bus answers, but the launcher that names the accessibility bus on it does not;
+// a program asks it whether accessibility is on before it connects.
+void hungAccessibilityLauncher(Setting& s) {
+    s.silentLauncher.emplace();
+    s.environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + s.silentLauncher->sessionBusAddress());
 }
 
 void addressSpaceBelowTheMinimum(Setting& s) {
@@ -182,6 +190,8 @@ const Fault environmentFaults[] = {
     {"HungSessionBus", hungSessionBus, Ends::ShowingTheWindow,
      "el bus de sesión no responde; la ventana se abre sin accesibilidad"},
     {"HungAccessibilityBus", hungAccessibilityBus, Ends::ShowingTheWindow,
+     "el bus de accesibilidad no responde; la ventana se abre sin accesibilidad"},
+    {"HungAccessibilityLauncher", hungAccessibilityLauncher, Ends::ShowingTheWindow,
      "el bus de accesibilidad no responde; la ventana se abre sin accesibilidad"},
     {"AddressSpaceBelowTheMinimum", addressSpaceBelowTheMinimum, Ends::WithStatusOne,
      "no se puede abrir la ventana: el límite de memoria virtual (96 MiB) es menor que los "

@@ -88,6 +88,34 @@ SilentBus::~SilentBus() {
     std::filesystem::remove(path_, ignored);
 }
 
+SilentLauncher::SilentLauncher() {
+    int fd = -1;
+    daemon_ = std::make_unique<e2e::ChildProcess>(
+        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                 "--print-address=3"},
+        std::vector<std::string>{}, &fd, true);
+    const auto address = e2e::readLine(fd, 15s);
+    close(fd);
+    if (!address || address->empty()) throw std::runtime_error("dbus-daemon did not start");
+    address_ = *address;
+    DBusError error;
+    dbus_error_init(&error);
+    holder_ = dbus_connection_open_private(address_.c_str(), &error);
+    const bool held = holder_ != nullptr && dbus_bus_register(holder_, &error) &&
+                      dbus_bus_request_name(holder_, "org.a11y.Bus", DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                                            &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+    dbus_error_free(&error);
+    // From here on nothing reads what the bus sends: every call to the name waits.
+    if (!held) throw std::runtime_error("cannot hold the launcher's name");
+}
+
+SilentLauncher::~SilentLauncher() {
+    if (holder_ != nullptr) {
+        dbus_connection_close(holder_);
+        dbus_connection_unref(holder_);
+    }
+}
+
 XServer::XServer() {
     int fd = -1;
     process_ = std::make_unique<e2e::ChildProcess>(

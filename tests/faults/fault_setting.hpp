@@ -3,6 +3,7 @@
 // never answers, an X server of the test's own that it can kill, a program started with its
 // standard error kept in a file, and the wait for its window on a display.
 
+#include <dbus/dbus.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -38,6 +39,20 @@ public:
 private:
     std::filesystem::path path_;
     int fd_ = -1;
+};
+
+// A session bus of the test's own on which the accessibility bus launcher's name is held by a
+// client that never answers: to a program, a launcher that hangs.
+class SilentLauncher {
+public:
+    SilentLauncher();
+    ~SilentLauncher();
+    const std::string& sessionBusAddress() const { return address_; }
+
+private:
+    std::unique_ptr<e2e::ChildProcess> daemon_;
+    std::string address_;
+    DBusConnection* holder_ = nullptr;
 };
 
 // A virtual X server of the test's own, on a display it picks itself.
