@@ -1,6 +1,7 @@
 // The picture box as accessibility clients see it: a graphic named by its description's
 // accessible name, whose printout is its text, read through the text interface line by line
-// as screen readers read any text. The text is read-only: there is no selection to make.
+// as screen readers read any text; its caret is the box's reading position. The text is
+// read-only: there is no selection to make.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,8 +33,8 @@ public:
         return printed().mid(startOffset, endOffset - startOffset);
     }
     int characterCount() const override { return static_cast<int>(printed().size()); }
-    int cursorPosition() const override { return cursor_; }
-    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
+    int cursorPosition() const override { return box()->readingPosition(); }
+    void setCursorPosition(int position) override { box()->setReadingPosition(position); }
 
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
@@ -46,7 +47,7 @@ public:
     QRect characterRect(int offset) const override {
         const QString& all = printed();
         if (offset < 0 || offset >= all.size()) return QRect();
-        const qsizetype lineStart = all.lastIndexOf(u'\n', offset - 1) + 1;
+        const qsizetype lineStart = startOfLine(all, offset);
         const int line = static_cast<int>(all.left(lineStart).count(u'\n'));
         const QFontMetricsF metrics(widget()->font());
         const qreal x = metrics.horizontalAdvance(all.mid(lineStart, offset - lineStart));
@@ -81,9 +82,8 @@ public:
     }
 
 private:
-    const QString& printed() const { return static_cast<PictureBoxWidget*>(widget())->printedText(); }
-
-    int cursor_ = 0;
+    PictureBoxWidget* box() const { return static_cast<PictureBoxWidget*>(widget()); }
+    const QString& printed() const { return box()->printedText(); }
 };
 
 QAccessibleInterface* pictureBoxFactory(const QString& className, QObject* object) {

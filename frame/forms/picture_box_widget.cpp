@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "frame/forms/to_qstring.hpp"
 
@@ -83,11 +85,20 @@ void PictureBoxWidget::redrawAll() {
     update();
 }
 
+qsizetype PictureBoxWidget::lastLineEnd() const {
+    const qsizetype end = printed_.size();
+    return end > 0 && printed_[end - 1] == u'\n' ? end - 1 : end;
+}
+
 QString PictureBoxWidget::lastLine() const {
-    qsizetype end = printed_.size();
-    if (end > 0 && printed_[end - 1] == u'\n') --end;
-    const qsizetype start = printed_.lastIndexOf(u'\n', end - 1) + 1;
+    const qsizetype end = lastLineEnd();
+    const qsizetype start = startOfLine(printed_, end);
     return printed_.mid(start, end - start);
+}
+
+qsizetype startOfLine(const QString& text, qsizetype offset) {
+    // A negative start would search from the end.
+    return offset <= 0 ? 0 : text.lastIndexOf(u'\n', offset - 1) + 1;
 }
 
 void PictureBoxWidget::finishPrinting() {
@@ -97,7 +108,41 @@ void PictureBoxWidget::finishPrinting() {
     reported_ = printed_.size();
     if (!QAccessible::isActive()) return;
     QAccessibleTextInsertEvent event(this, static_cast<int>(from), printed_.mid(from));
+    // Printing moves no reader: the reading position stays where it was.
+    event.setCursorPosition(reading_);
     QAccessible::updateAccessibility(&event);
+}
+
+void PictureBoxWidget::setReadingPosition(int offset) {
+    offset = std::clamp(offset, 0, static_cast<int>(printed_.size()));
+    if (offset == reading_) return;
+    reading_ = offset;
+    if (!QAccessible::isActive()) return;
+    QAccessibleTextCursorEvent event(this, reading_);
+    QAccessible::updateAccessibility(&event);
+}
+
+void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
+    // The lines that hold text start at 0 and after every end of line but a last one.
+    const auto lineStart = [this](qsizetype offset) { return static_cast<int>(startOfLine(printed_, offset)); };
+    const int here = lineStart(reading_);
+    const qsizetype next = printed_.indexOf(u'\n', here) + 1;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        if (here > 0) setReadingPosition(lineStart(here - 1));
+        return;
+    case Qt::Key_Down:
+        if (next > 0 && next < printed_.size()) setReadingPosition(static_cast<int>(next));
+        return;
+    case Qt::Key_Home:
+        setReadingPosition(event->modifiers() & Qt::ControlModifier ? 0 : here);
+        return;
+    case Qt::Key_End:
+        if (event->modifiers() & Qt::ControlModifier) setReadingPosition(lineStart(lastLineEnd()));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {

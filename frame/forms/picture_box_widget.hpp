@@ -47,11 +47,17 @@ public:
     const QImage& image() const;
     // The top-left corner of the next printed text, in device-independent pixels.
     QPointF printPosition() const { return position_; }
+    // Where a reader of the printout stands, an offset into printedText(): the start of a
+    // line, which Up and Down move while the box has the focus, so that a screen reader reads
+    // the printout line by line. Nothing of it is drawn.
+    int readingPosition() const { return reading_; }
+    void setReadingPosition(int offset);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // One printed item as drawn: where, and what.
@@ -65,6 +71,7 @@ private:
     void drawRuns(std::size_t from);
     void drawPending() const;
     void redrawAll();
+    qsizetype lastLineEnd() const;  // where the last line's text ends
 
     QImage image_;
     QPointF position_;
@@ -72,8 +79,12 @@ private:
     std::vector<Run> runs_;     // every item drawn or to be drawn, in print order
     std::size_t drawn_ = 0;     // runs_ before this one are in the image
     qsizetype reported_ = 0;    // printed_ before this offset is known to accessibility clients
+    int reading_ = 0;
     std::optional<QFontMetricsF> metrics_;
 };
+
+// Where the line holding the offset starts in a text whose lines end in '\n'.
+qsizetype startOfLine(const QString& text, qsizetype offset);
 
 // Makes the printout readable by accessibility clients as the text of the box.
 void installPictureBoxAccessibility();

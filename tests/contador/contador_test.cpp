@@ -112,6 +112,31 @@ TEST(Contador, ThePrintoutReadsAsTheTextOfABoxNamedResultados) {
     }
 }
 
+TEST(Contador, TheArrowsMoveTheReadingPositionLineByLine) {
+    Driver driver(contador::project);
+    press(driver, 1);
+    frame::PictureBoxWidget& picture = box(driver);
+    picture.setFocus();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&picture)->textInterface();
+    const QStringList lines = expectedPrintout();
+    const auto startOf = [&](int line) {
+        int offset = 0;
+        for (int i = 0; i < line; ++i) offset += static_cast<int>(lines[i].size()) + 1;
+        return offset;
+    };
+    struct Key { Qt::Key key; Qt::KeyboardModifiers modifiers; int line; };
+    const Key keys[] = {{Qt::Key_Up, Qt::NoModifier, 0},       {Qt::Key_Down, Qt::NoModifier, 1},
+                        {Qt::Key_Down, Qt::NoModifier, 2},     {Qt::Key_Up, Qt::NoModifier, 1},
+                        {Qt::Key_End, Qt::ControlModifier, 21}, {Qt::Key_Down, Qt::NoModifier, 21},
+                        {Qt::Key_Home, Qt::ControlModifier, 0}};
+    for (const Key& key : keys) {
+        QTest::keyClick(&picture, key.key, key.modifiers);
+        EXPECT_EQ(picture.readingPosition(), startOf(key.line)) << "line " << key.line;
+        EXPECT_EQ(text->cursorPosition(), startOf(key.line));
+    }
+    EXPECT_EQ(picture.lines(), lines + QStringList{QString()});  // reading changes nothing
+}
+
 TEST(Contador, EachPressAnnouncesItsSumLine) {
     Driver driver(contador::project);
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&driver.window());

@@ -177,4 +177,29 @@ TEST(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
     EXPECT_EQ(notices(reader.saidSince(start)), std::vector<std::string>{});
 }
 
+TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
+    ScreenReader reader;
+    Program program(CINCO_E2E_CONTADOR, "Form1");
+    ASSERT_TRUE(reader.says("Form1 frame."));
+    const e2e::Node picture = program.find(ATSPI_ROLE_IMAGE, "Resultados");
+    program.click(program.button("Genera Valores"));
+    ASSERT_TRUE(reader.says(spokenNotice("suma = 401000")));
+    ASSERT_TRUE(picture.grabFocus());
+    ASSERT_TRUE(program.eventually(e2e::hasFocus(picture)));
+    ASSERT_TRUE(reader.says("Resultados image."));
+    // Each key is waited for by what Orca says of it: the line the reading position moved to,
+    // read whole, as the printout shows it (Orca leaves out the blanks at its end).
+    const auto line = [](int first) {
+        std::string text;
+        for (int value = first; value < first + 100; value += 5) text += " " + std::to_string(value) + " ";
+        return text.substr(0, text.size() - 1);
+    };
+    program.x().pressKey(XK_Down);
+    EXPECT_TRUE(reader.says(line(100)));
+    program.x().pressKey(XK_Down);
+    EXPECT_TRUE(reader.says(line(200)));
+    program.x().pressKey(XK_Up);
+    EXPECT_TRUE(reader.says(line(100)));
+}
+
 }  // namespace
