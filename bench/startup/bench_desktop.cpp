@@ -40,49 +40,26 @@ void raisePriority() {
 }  // namespace
 
 BenchDesktop::BenchDesktop() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cinco-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    runtimeDir_ = pattern;
-    setenv("XDG_RUNTIME_DIR", runtimeDir_.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtimeDir_.path().c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     const long processors = sysconf(_SC_NPROCESSORS_ONLN);
-    try {
-        sessionBus_ = e2e::startSessionBus();
-        raisePriority();
-        if (processors >= 2) pinTo(static_cast<unsigned>(processors - 2));
-        startXServer();
-        if (processors >= 2) pinTo(static_cast<unsigned>(processors - 1));
-    } catch (...) {
-        // The processes already started end with their members.
-        std::filesystem::remove_all(runtimeDir_);
-        throw;
-    }
+    // Should one fail to start, the members started before it end in the reverse order.
+    sessionBus_ = e2e::startSessionBus();
+    raisePriority();
+    if (processors >= 2) pinTo(static_cast<unsigned>(processors - 2));
+    startXServer();
+    if (processors >= 2) pinTo(static_cast<unsigned>(processors - 1));
 }
 
-BenchDesktop::~BenchDesktop() {
-    xServer_.reset();
-    sessionBus_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(runtimeDir_, ignored);
-}
-
-// Xvfb writes the display's number to -displayfd once it takes connections, or ends without
-// writing it when the display is taken.
+// Xvfb ends without reporting its display when the display is taken.
 void BenchDesktop::startXServer() {
     for (int display = firstDisplay; display <= lastDisplay; ++display) {
-        const std::string name = ":" + std::to_string(display);
-        int fd = -1;
-        xServer_ = std::make_unique<e2e::ChildProcess>(
-            std::vector<std::string>{"Xvfb", name, "-displayfd", "3", "-screen", "0", "1280x1024x24",
-                                     "-nolisten", "tcp"},
-            std::vector<std::string>{}, &fd, true);
-        const std::optional<std::string> ready = e2e::readLine(fd, startTimeout);
-        close(fd);
-        if (ready == std::to_string(display)) {
-            setenv("DISPLAY", name.c_str(), 1);
+        try {
+            xServer_.emplace(std::vector<std::string>{":" + std::to_string(display)}, startTimeout);
+            setenv("DISPLAY", xServer_->display().c_str(), 1);
             return;
+        } catch (const std::runtime_error&) {
         }
-        xServer_.reset();
     }
     throw std::runtime_error("no free display from :80 to :89");
 }

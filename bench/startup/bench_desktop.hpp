@@ -8,26 +8,27 @@
 // process, with all it starts, on the last, each at a raised priority (nice -10) where the
 // user may take it, so that other work and moves between processors disturb them less.
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "child_process.hpp"
+#include "x_server.hpp"
 
 namespace bench {
 
 class BenchDesktop {
 public:
     BenchDesktop();
-    ~BenchDesktop();
     BenchDesktop(const BenchDesktop&) = delete;
     BenchDesktop& operator=(const BenchDesktop&) = delete;
 
 private:
     void startXServer();
 
-    std::filesystem::path runtimeDir_;
+    // Declared in the order they start: what started last ends first.
+    e2e::ScratchFolder runtimeDir_{"cinco-bench"};
     std::unique_ptr<e2e::ChildProcess> sessionBus_;
-    std::unique_ptr<e2e::ChildProcess> xServer_;
+    std::optional<e2e::XServer> xServer_;
 };
 
 }  // namespace bench

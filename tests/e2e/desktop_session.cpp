@@ -42,24 +42,15 @@ bool accessibilityBusAnnounced(const std::string& display) {
 }  // namespace
 
 DesktopSession::DesktopSession() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cinco-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    runtimeDir_ = pattern;
-    setenv("XDG_RUNTIME_DIR", runtimeDir_.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtimeDir_.path().c_str(), 1);
     // Settings live in memory: nothing starts a settings service or writes a user's files.
     setenv("GSETTINGS_BACKEND", "memory", 1);
     unsetenv("AT_SPI_BUS_ADDRESS");
-    try {
-        startXServer();
-        sessionBus_ = startSessionBus();
-        startAccessibilityBus();
-    } catch (...) {
-        accessibilityBus_.reset();
-        sessionBus_.reset();
-        xServer_.reset();
-        std::filesystem::remove_all(runtimeDir_);
-        throw;
-    }
+    // Should one fail to start, the members started before it end in the reverse order.
+    xServer_.emplace(std::vector<std::string>{"-noreset"}, startTimeout);
+    setenv("DISPLAY", display().c_str(), 1);
+    sessionBus_ = startSessionBus();
+    startAccessibilityBus();
 }
 
 DesktopSession::~DesktopSession() {
@@ -69,19 +60,6 @@ DesktopSession::~DesktopSession() {
     // Processes of the session that outlived their parents were handed to this process (a
     // subreaper) and are killed with their groups; reaping them leaves none behind.
     reapAllChildren();
-    std::error_code ignored;
-    std::filesystem::remove_all(runtimeDir_, ignored);
-}
-
-void DesktopSession::startXServer() {
-    int fd = -1;
-    // Xvfb picks a free display and writes its number on descriptor 3.
-    xServer_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        std::vector<std::string>{}, &fd, true);
-    display_ = ":" + readReport(*xServer_, fd, "Xvfb", startTimeout);
-    setenv("DISPLAY", display_.c_str(), 1);
 }
 
 void DesktopSession::startAccessibilityBus() {
@@ -89,7 +67,7 @@ void DesktopSession::startAccessibilityBus() {
         std::vector<std::string>{"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"},
         std::vector<std::string>{}, nullptr, true);
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;
-    while (!accessibilityBusAnnounced(display_)) {
+    while (!accessibilityBusAnnounced(display())) {
         if (!accessibilityBus_->running())
             throw std::runtime_error("at-spi-bus-launcher ended before its bus was up");
         if (std::chrono::steady_clock::now() > deadline)

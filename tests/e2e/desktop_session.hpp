@@ -4,11 +4,12 @@
 // process's environment (DISPLAY, the session bus) at it, so that the programs the tests start
 // and the accessibility client both use it; destroying it ends every process it started.
 
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "child_process.hpp"
+#include "x_server.hpp"
 
 namespace e2e {
 
@@ -19,15 +20,14 @@ public:
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
 
-    const std::string& display() const { return display_; }
+    const std::string& display() const { return xServer_->display(); }
 
 private:
-    void startXServer();
     void startAccessibilityBus();
 
-    std::filesystem::path runtimeDir_;
-    std::string display_;
-    std::unique_ptr<ChildProcess> xServer_;
+    // Declared in the order they start: what started last ends first.
+    ScratchFolder runtimeDir_{"cinco-e2e"};
+    std::optional<XServer> xServer_;
     std::unique_ptr<ChildProcess> sessionBus_;
     std::unique_ptr<ChildProcess> accessibilityBus_;
 };

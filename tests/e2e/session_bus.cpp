@@ -5,15 +5,20 @@
 
 namespace e2e {
 
-std::unique_ptr<ChildProcess> startSessionBus() {
+Bus startBus() {
     int fd = -1;
-    auto bus = std::make_unique<ChildProcess>(
+    auto daemon = std::make_unique<ChildProcess>(
         std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
                                  "--print-address=3"},
         std::vector<std::string>{}, &fd, true);
-    const std::string address = readReport(*bus, fd, "dbus-daemon", std::chrono::seconds(15));
-    setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
-    return bus;
+    std::string address = readReport(*daemon, fd, "dbus-daemon", std::chrono::seconds(15));
+    return {std::move(daemon), std::move(address)};
+}
+
+std::unique_ptr<ChildProcess> startSessionBus() {
+    Bus bus = startBus();
+    setenv("DBUS_SESSION_BUS_ADDRESS", bus.address.c_str(), 1);
+    return std::move(bus.daemon);
 }
 
 }  // namespace e2e

@@ -36,8 +36,8 @@ std::optional<unsigned long> cardinalProperty(Display* display, Window window, A
 
 }  // namespace
 
-XDisplay::XDisplay() {
-    display_ = XOpenDisplay(nullptr);
+XDisplay::XDisplay(const char* name) {
+    display_ = XOpenDisplay(name);
     if (display_ == nullptr) throw std::runtime_error("cannot open the X display");
     int event = 0, error = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display_, &event, &error, &major, &minor))

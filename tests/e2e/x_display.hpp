@@ -20,7 +20,7 @@ enum Modifier : unsigned { NoModifier = 0, Shift = 1, Control = 2 };
 
 class XDisplay {
 public:
-    XDisplay();  // connects to $DISPLAY
+    explicit XDisplay(const char* name = nullptr);  // connects to $DISPLAY when none is named
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;

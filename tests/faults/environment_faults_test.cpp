@@ -53,10 +53,10 @@ struct Setting {
     std::string display = std::getenv("DISPLAY");
     std::vector<std::string> prefix;
     std::vector<std::string> environment;
-    faults::ScratchFolder folder;
+    e2e::ScratchFolder folder{"cinco-faults", fs::perms(0755)};  // for nobody to enter too
     std::optional<faults::SilentBus> silentBus;
     std::optional<faults::SilentLauncher> silentLauncher;
-    std::optional<faults::XServer> xServer;
+    std::optional<e2e::XServer> xServer;
     std::string skipped;  // why this fault cannot be set up here, if it cannot
 };
 
@@ -124,7 +124,7 @@ void noFonts(Setting& s) {
 
 // The program on an X server of the test's own, so that killing it leaves the desktop's.
 void displayOfItsOwn(Setting& s) {
-    s.xServer.emplace();
+    s.xServer.emplace(std::vector<std::string>{"-noreset"});
     s.display = s.xServer->display();
     s.environment.push_back("DISPLAY=" + s.display);
     // Reachable through the desktop's accessibility bus, which the session bus names.

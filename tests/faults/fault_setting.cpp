@@ -1,6 +1,7 @@
 #include "fault_setting.hpp"
 
 #include "accessible.hpp"
+#include "x_display.hpp"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,54 +21,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-std::optional<unsigned long> windowPid(Display* display, Window window, Atom property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::optional<unsigned long> pid;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data != nullptr && count == 1 && format == 32)
-        pid = *reinterpret_cast<unsigned long*>(data);
-    if (data != nullptr) XFree(data);
-    return pid;
-}
-
+// Each look opens a connection of its own and closes it, so that the test holds none to a
+// server it may kill.
 bool hasViewableWindow(const std::string& name, pid_t pid) {
-    Display* display = XOpenDisplay(name.c_str());
-    if (display == nullptr) return false;
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    bool found = false;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i) {
-            XWindowAttributes attributes;
-            found = XGetWindowAttributes(display, children[i], &attributes) &&
-                    attributes.map_state == IsViewable &&
-                    windowPid(display, children[i], pidAtom) == static_cast<unsigned long>(pid);
-        }
+    try {
+        return !e2e::XDisplay(name.c_str()).windowsOf(pid).empty();
+    } catch (const std::runtime_error&) {
+        return false;  // no server there (yet, or any more)
     }
-    if (children != nullptr) XFree(children);
-    XCloseDisplay(display);
-    return found;
 }
 
 }  // namespace
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "cinco-faults-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::permissions(path_, std::filesystem::perms(0755));
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 SilentBus::SilentBus(const std::filesystem::path& socketPath) : path_(socketPath) {
     fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -88,19 +52,10 @@ SilentBus::~SilentBus() {
     std::filesystem::remove(path_, ignored);
 }
 
-SilentLauncher::SilentLauncher() {
-    int fd = -1;
-    daemon_ = std::make_unique<e2e::ChildProcess>(
-        std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                 "--print-address=3"},
-        std::vector<std::string>{}, &fd, true);
-    const auto address = e2e::readLine(fd, 15s);
-    close(fd);
-    if (!address || address->empty()) throw std::runtime_error("dbus-daemon did not start");
-    address_ = *address;
+SilentLauncher::SilentLauncher() : bus_(e2e::startBus()) {
     DBusError error;
     dbus_error_init(&error);
-    holder_ = dbus_connection_open_private(address_.c_str(), &error);
+    holder_ = dbus_connection_open_private(bus_.address.c_str(), &error);
     const bool held = holder_ != nullptr && dbus_bus_register(holder_, &error) &&
                       dbus_bus_request_name(holder_, "org.a11y.Bus", DBUS_NAME_FLAG_DO_NOT_QUEUE,
                                             &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
@@ -115,20 +70,6 @@ SilentLauncher::~SilentLauncher() {
         dbus_connection_unref(holder_);
     }
 }
-
-XServer::XServer() {
-    int fd = -1;
-    process_ = std::make_unique<e2e::ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp", "-noreset"},
-        std::vector<std::string>{}, &fd, true);
-    const auto number = e2e::readLine(fd, 15s);
-    close(fd);
-    if (!number || number->empty()) throw std::runtime_error("Xvfb did not start");
-    display_ = ":" + *number;
-}
-
-void XServer::kill() { process_->terminate(); }
 
 FaultyRun::FaultyRun(const std::filesystem::path& folder, const std::string& executable,
                      const std::vector<std::string>& prefix,

@@ -1,7 +1,7 @@
 #pragma once
 // What the environment-fault tests set up around a program: a bus that accepts connections and
-// never answers, an X server of the test's own that it can kill, a program started with its
-// standard error kept in a file, and the wait for its window on a display.
+// never answers, a program started with its standard error kept in a file, and the wait for
+// its window on a display.
 
 #include <dbus/dbus.h>
 #include <sys/types.h>
@@ -14,19 +14,10 @@
 #include <vector>
 
 #include "child_process.hpp"
+#include "session_bus.hpp"
+#include "x_server.hpp"
 
 namespace faults {
-
-// A scratch folder that everyone may read, removed with its contents.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A Unix socket that takes every connection into its queue and never reads a byte: to a
 // client, a bus that is there and never answers.
@@ -47,24 +38,11 @@ class SilentLauncher {
 public:
     SilentLauncher();
     ~SilentLauncher();
-    const std::string& sessionBusAddress() const { return address_; }
+    const std::string& sessionBusAddress() const { return bus_.address; }
 
 private:
-    std::unique_ptr<e2e::ChildProcess> daemon_;
-    std::string address_;
+    e2e::Bus bus_;
     DBusConnection* holder_ = nullptr;
-};
-
-// A virtual X server of the test's own, on a display it picks itself.
-class XServer {
-public:
-    XServer();
-    const std::string& display() const { return display_; }
-    void kill();
-
-private:
-    std::unique_ptr<e2e::ChildProcess> process_;
-    std::string display_;
 };
 
 // A program started with `prefix` before it (a command that sets a limit and runs it, say) and
