@@ -219,18 +219,6 @@ bool Node::grabFocus() const {
     return done && !failed;
 }
 
-bool Node::replaceText(const std::string& text) const {
-    if (object_ == nullptr) return false;
-    AtspiEditableText* editable = atspi_accessible_get_editable_text_iface(object_);
-    if (editable == nullptr) return false;
-    GError* error = nullptr;
-    const bool done = atspi_editable_text_set_text_contents(editable, text.c_str(), &error);
-    g_object_unref(editable);
-    const bool failed = error != nullptr;
-    drop(error);
-    return done && !failed;
-}
-
 std::vector<Node> Node::children() const {
     std::vector<Node> result;
     if (object_ == nullptr) return result;
@@ -269,8 +257,9 @@ bool Node::setTextContents(const std::string& text) const {
     GError* error = nullptr;
     const bool done = atspi_editable_text_set_text_contents(editable, text.c_str(), &error);
     g_object_unref(editable);
+    const bool failed = error != nullptr;
     drop(error);
-    return done;
+    return done && !failed;
 }
 
 std::vector<Node> findAll(const Node& root, const NodeTest& test) {

@@ -53,14 +53,11 @@ public:
     // Where the character at the offset is drawn on the screen.
     std::optional<Rect> characterExtents(int offset) const;
     std::vector<Node> children() const;
-    // What an assistive technology does without the keyboard: gives the node the focus, or
-    // replaces the whole text of an editable node. False when the node refuses.
+    // What an accessibility client, a screen reader say, can do to the node without the
+    // keyboard: give it the focus, run one of its actions by name ("Press"), or replace the
+    // whole text of an editable node. Each returns what the program answered; false too when
+    // the node lacks the interface.
     bool grabFocus() const;
-    bool replaceText(const std::string& text) const;
-
-    // What an accessibility client, a screen reader say, can do to the node besides reading
-    // it: run one of its actions by name ("Press"), or replace its whole text. Each returns
-    // what the program answered; false too when the node lacks the interface.
     bool doAction(const std::string& actionName) const;
     bool setTextContents(const std::string& text) const;
 

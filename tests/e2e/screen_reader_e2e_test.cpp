@@ -92,7 +92,7 @@ testing::AssertionResult quietUntilNow(Program& program, ScreenReader& reader) {
 // technologies do, and send one key at a time, each waited for: only the presses themselves,
 // with the mouse, Enter or Space, as the user makes them.
 void enterText(Program& program, const e2e::Node& box, const std::string& text) {
-    ASSERT_TRUE(box.replaceText(text)) << "the box refused the text\n" << program.tree();
+    ASSERT_TRUE(box.setTextContents(text)) << "the box refused the text\n" << program.tree();
     ASSERT_TRUE(program.eventually(e2e::textIs(box, text)));
 }
 
@@ -137,12 +137,24 @@ TEST_P(Spoken, EveryResultIsSaidOnceWhenItAppearsAndTheFocusStays) {
 INSTANTIATE_TEST_SUITE_P(Programs, Spoken, testing::ValuesIn(scenarios()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpokenCincoval, TheFifthPressLeavesTheFocusInTheWindow) {
+// cincoval's window as Orca first says it, its one box and its button.
+class SpokenCincoval : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(reader.says(std::string(cincovalTitle) + " frame."));
+        button = program.button("Suma Valor 1");
+    }
+    void enterValue(const std::string& text) {
+        ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox("valor 1:"), text));
+    }
+
     ScreenReader reader;
-    Program program(CINCO_E2E_CINCOVAL, cincovalTitle);
-    ASSERT_TRUE(reader.says(std::string(cincovalTitle) + " frame."));
-    const e2e::Node button = program.button("Suma Valor 1");
-    ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox("valor 1:"), "1"));
+    Program program{CINCO_E2E_CINCOVAL, cincovalTitle};
+    e2e::Node button;
+};
+
+TEST_F(SpokenCincoval, TheFifthPressLeavesTheFocusInTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(enterValue("1"));
     ASSERT_NO_FATAL_FAILURE(focusButton(program, reader, button));
     for (int press = 1; press <= 4; ++press) {
         program.x().pressKey(XK_Return);
@@ -157,12 +169,8 @@ TEST(SpokenCincoval, TheFifthPressLeavesTheFocusInTheWindow) {
     EXPECT_TRUE(reader.says(spokenNotice("Suma = 5. Promedio = 1. Mayores que 100 = 0. Valor 6:")));
 }
 
-TEST(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
-    ScreenReader reader;
-    Program program(CINCO_E2E_CINCOVAL, cincovalTitle);
-    ASSERT_TRUE(reader.says(std::string(cincovalTitle) + " frame."));
-    const e2e::Node button = program.button("Suma Valor 1");
-    ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox("valor 1:"), "20000"));
+TEST_F(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
+    ASSERT_NO_FATAL_FAILURE(enterValue("20000"));
     program.click(button);
     ASSERT_TRUE(reader.says(spokenNotice("Valor 2:")));
     const std::size_t start = reader.mark();
