@@ -106,27 +106,24 @@ QPushButton& cancelButton(const Driver& driver) {
     return *progressDialog(driver)->findChild<QPushButton*>();
 }
 
-// A press over a range far longer than any test waits: 10^10 passes of square roots.
-void typeLongRange(const Driver& driver) {
-    driver.type("EBa", "1");
-    driver.type("EBb", "1E+10");
-    driver.type("EBx", "0.25");
+// Types a, b and x into their boxes.
+void typeRange(const Driver& driver, const QString& a, const QString& b, const QString& x) {
+    driver.type({{"EBa", a}, {"EBb", b}, {"EBx", x}});
 }
+
+// A press over a range far longer than any test waits: 10^10 passes of square roots.
+void typeLongRange(const Driver& driver) { typeRange(driver, "1", "1E+10", "0.25"); }
 
 // A first press that leaves 14 in EBsuma, which a stopped press must keep.
 void computeFourteen(const Driver& driver) {
-    driver.type("EBa", "1");
-    driver.type("EBb", "3");
-    driver.type("EBx", "1");
+    typeRange(driver, "1", "3", "1");
     driver.click("Csuma");
     ASSERT_EQ(driver.text("EBsuma"), "14");
 }
 
 // The window goes on as before: a new press computes and writes its result.
 void expectTheWindowWorks(const Driver& driver) {
-    driver.type("EBa", "2");
-    driver.type("EBb", "2");
-    driver.type("EBx", "1");
+    typeRange(driver, "2", "2", "1");
     driver.click("Csuma");
     EXPECT_EQ(driver.text("EBsuma"), "4");
 }
@@ -306,9 +303,7 @@ TEST(SumatoriaLongRun, ARunThatEndsClosesTheDialogAndWritesItsSum) {
     bool dialogShownBeforeTheEnd = false;
     for (int attempt = 0; attempt < 4 && !dialogShownBeforeTheEnd; ++attempt) {
         if (attempt > 0) b *= 2;
-        driver.type("EBa", "1");
-        driver.type("EBb", QString::fromStdString(frame::textOf(b)));
-        driver.type("EBx", "0.25");
+        typeRange(driver, "1", QString::fromStdString(frame::textOf(b)), "0.25");
         DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
         during.press();
         dialogShownBeforeTheEnd = during.allDone();
@@ -337,9 +332,7 @@ TEST(SumatoriaLongRun, AnErrorLateInTheRunClosesTheDialogAndShowsItsMessage) {
     double n = 2 * passesPerSecond(18);
     bool dialogShownBeforeTheError = false;
     for (int attempt = 0; attempt < 4 && !dialogShownBeforeTheError; ++attempt, n *= 2) {
-        driver.type("EBa", "1");
-        driver.type("EBb", "1E+15");
-        driver.type("EBx", QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
+        typeRange(driver, "1", "1E+15", QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
         DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
         during.press();
         dialogShownBeforeTheError = during.allDone();
