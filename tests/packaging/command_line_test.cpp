@@ -95,18 +95,25 @@ TEST(CommandLine, WhatItDoesNotKnowIsOneLineAndStatusTwo) {
     }
 }
 
-TEST(CommandLine, WithoutAnyDisplayOneSpanishLineAndStatusOne) {
+// Each program started into `environment` ends with status 1 (-1 would be a crash or an
+// abort), saying in one Spanish line `reason` and how to open it instead.
+void expectNoWindow(const QProcessEnvironment& environment, const std::string& reason) {
     for (const BuiltProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
-        const Outcome ran = run(program.executable, {}, 20000, withoutDisplay());
-        EXPECT_EQ(ran.status, 1) << describe(ran);  // -1 would be a crash or an abort
+        const Outcome ran = run(program.executable, {}, 20000, environment);
+        EXPECT_EQ(ran.status, 1) << describe(ran);
         EXPECT_EQ(ran.out, "");
-        EXPECT_EQ(ran.err, std::string(program.name) +
-                               ": no hay pantalla en la que abrir la ventana (DISPLAY y "
-                               "WAYLAND_DISPLAY están vacías); ábralo desde una sesión gráfica o "
-                               "en una pantalla virtual: xvfb-run " +
+        EXPECT_EQ(ran.err, std::string(program.name) + ": " + reason +
+                               "; ábralo desde una sesión gráfica o en una pantalla virtual: "
+                               "xvfb-run " +
                                program.name + "\n");
     }
+}
+
+TEST(CommandLine, WithoutAnyDisplayOneSpanishLineAndStatusOne) {
+    expectNoWindow(withoutDisplay(),
+                   "no hay pantalla en la que abrir la ventana (DISPLAY y WAYLAND_DISPLAY están "
+                   "vacías)");
 }
 
 TEST(CommandLine, ADisplayThatIsNotThereIsOneSpanishLineAndStatusOne) {
@@ -115,17 +122,8 @@ TEST(CommandLine, ADisplayThatIsNotThereIsOneSpanishLineAndStatusOne) {
     ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X1987")) << "a server runs on " << ":1987";
     QProcessEnvironment environment = withoutDisplay();
     environment.insert("DISPLAY", display);
-    for (const BuiltProgram& program : kPrograms) {
-        SCOPED_TRACE(program.name);
-        const Outcome ran = run(program.executable, {}, 20000, environment);
-        EXPECT_EQ(ran.status, 1) << describe(ran);
-        EXPECT_EQ(ran.out, "");
-        EXPECT_EQ(ran.err, std::string(program.name) +
-                               ": no se puede abrir la ventana: no hay conexión con la pantalla "
-                               "«:1987»; ábralo desde una sesión gráfica o en una pantalla "
-                               "virtual: xvfb-run " +
-                               program.name + "\n");
-    }
+    expectNoWindow(environment,
+                   "no se puede abrir la ventana: no hay conexión con la pantalla «:1987»");
 }
 
 }  // namespace
