@@ -100,15 +100,20 @@ TEST(CincovalErrors, AnOverflowAtTheFifthPressLeavesTheInputOpenForASixth) {
     EXPECT_FALSE(driver.enabled("Bsumador"));
 }
 
+// Presses that overflow, `stopped` times, and then one with 5, which overflows too.
+void pressFiveAfterStoppedPresses(FormDriver<cincoval::Form1>& driver, int stopped) {
+    press(driver, "1E+400", stopped);
+    ASSERT_EQ(driver.form().cantidad, stopped);
+    press(driver, "5");
+    expectOverflows(driver, static_cast<std::size_t>(stopped) + 1);
+}
+
 // Every stopped press still counts, so 32766 of them bring cantidad to 32766. One more that
 // completes shows the results, and the number of the next value, 32768, overflows.
 TEST(CincovalErrors, TheNumberOfTheNextValueOverflowsAfter32766StoppedPresses) {
     FormDriver driver(cincoval::project);
-    press(driver, "1E+400", 32766);
-    ASSERT_EQ(driver.form().cantidad, 32766);
-    press(driver, "5");
+    ASSERT_NO_FATAL_FAILURE(pressFiveAfterStoppedPresses(driver, 32766));
 
-    expectOverflows(driver, 32767);
     EXPECT_EQ(driver.form().cantidad, 32767);
     EXPECT_EQ(driver.caption("LsumaTotal"), "Suma = 5");
     EXPECT_EQ(driver.caption("Lpromedio"), "Promedio = 1");
@@ -120,11 +125,8 @@ TEST(CincovalErrors, TheNumberOfTheNextValueOverflowsAfter32766StoppedPresses) {
 // once, before it reads the box, and changes nothing.
 TEST(CincovalErrors, TheCountOverflowsAfter32767StoppedPresses) {
     FormDriver driver(cincoval::project);
-    press(driver, "1E+400", 32767);
-    ASSERT_EQ(driver.form().cantidad, 32767);
-    press(driver, "5");
+    ASSERT_NO_FATAL_FAILURE(pressFiveAfterStoppedPresses(driver, 32767));
 
-    expectOverflows(driver, 32768);
     EXPECT_EQ(driver.form().cantidad, 32767);
     EXPECT_EQ(driver.form().suma, 0);
     EXPECT_EQ(driver.caption("LValor"), "valor 1:");
