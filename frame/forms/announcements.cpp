@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "frame/forms/accessible_factory.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 
 namespace frame {
@@ -28,12 +29,6 @@ public:
     explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
 };
 
-QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("frame::NoticeWidget") && object->isWidgetType())
-        return new NoticeAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 NoticeWidget::NoticeWidget(QWidget* window) : QWidget(window) {
@@ -44,10 +39,7 @@ NoticeWidget::NoticeWidget(QWidget* window) : QWidget(window) {
     hide();
 }
 
-void installNoticeAccessibility() {
-    static const bool installed = (QAccessible::installFactory(noticeFactory), true);
-    (void)installed;
-}
+void installNoticeAccessibility() { installAccessibleFactory<NoticeWidget, NoticeAccessible>(); }
 
 void Announcer::attach(QWidget& window) { notice_ = new NoticeWidget(&window); }
 

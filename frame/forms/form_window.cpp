@@ -1,7 +1,8 @@
 #include "frame/forms/form_window.hpp"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
+
+#include "frame/forms/accessible_factory.hpp"
 
 namespace frame {
 
@@ -26,17 +27,8 @@ public:
     }
 };
 
-QAccessibleInterface* formWindowFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("frame::FormWindow") && object->isWidgetType())
-        return new FormWindowAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
-void installFormWindowAccessibility() {
-    static const bool installed = (QAccessible::installFactory(formWindowFactory), true);
-    (void)installed;
-}
+void installFormWindowAccessibility() { installAccessibleFactory<FormWindow, FormWindowAccessible>(); }
 
 }  // namespace frame

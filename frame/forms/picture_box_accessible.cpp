@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 
+#include "frame/forms/accessible_factory.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 
 namespace frame {
@@ -86,17 +87,8 @@ private:
     const QString& printed() const { return box()->printedText(); }
 };
 
-QAccessibleInterface* pictureBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("frame::PictureBoxWidget") && object->isWidgetType())
-        return new PictureBoxAccessible(static_cast<PictureBoxWidget*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
-void installPictureBoxAccessibility() {
-    static const bool installed = (QAccessible::installFactory(pictureBoxFactory), true);
-    (void)installed;
-}
+void installPictureBoxAccessibility() { installAccessibleFactory<PictureBoxWidget, PictureBoxAccessible>(); }
 
 }  // namespace frame

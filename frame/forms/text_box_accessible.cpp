@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
+#include "frame/forms/accessible_factory.hpp"
 #include "frame/forms/text_box_widget.hpp"
 
 namespace frame {
@@ -100,17 +101,8 @@ private:
     bool takesChanges() const { return box().isEnabled() && !box().isReadOnly(); }
 };
 
-QAccessibleInterface* textBoxFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("frame::TextBoxWidget") && object->isWidgetType())
-        return new TextBoxAccessible(static_cast<TextBoxWidget*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
-void installTextBoxAccessibility() {
-    static const bool installed = (QAccessible::installFactory(textBoxFactory), true);
-    (void)installed;
-}
+void installTextBoxAccessibility() { installAccessibleFactory<TextBoxWidget, TextBoxAccessible>(); }
 
 }  // namespace frame
