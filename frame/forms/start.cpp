@@ -13,6 +13,7 @@
 #include "frame/forms/handler_run.hpp"
 #include "frame/forms/picture_box_widget.hpp"
 #include "frame/forms/platform_checks.hpp"
+#include "frame/forms/text_box_widget.hpp"
 #include "frame/forms/to_qstring.hpp"
 #include "frame/forms/translation.hpp"
 #include "frame/forms/window_icon.hpp"
@@ -35,6 +36,7 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
     widgets.programName = std::string(programName);
     installFormWindowAccessibility();
     installPictureBoxAccessibility();
+    installTextBoxAccessibility();
     installNoticeAccessibility();
     buildWindow(widgets, window);
     widgets.announcer.attach(*widgets.window);

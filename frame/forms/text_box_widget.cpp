@@ -34,7 +34,6 @@ qsizetype undoSteps(const Change& change) { return change.removed + change.inser
 }  // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
-    installTextBoxAccessibility();
     // textEdited comes first, for edits of the user's (typing, pasting, undo, redo); textChanged
     // follows it, and comes alone for a text set by the program.
     connect(this, &QLineEdit::textEdited, this, [this] { inEdit_ = true; });

@@ -45,7 +45,7 @@ private:
 
 // Accessibility clients reach text boxes through an interface of the frame's own (Qt's is not
 // public and cannot be extended), which refuses changes to a box that is disabled or read-only,
-// as the box refuses typing then. Installed once, by the first text box created.
+// as the box refuses typing then.
 void installTextBoxAccessibility();
 
 }  // namespace frame
