@@ -1,5 +1,5 @@
 #pragma once
-// Helpers that run a call and report which runtime error, if any, it raised.
+// Functions that run a call and report which runtime error, if any, it raised.
 
 #include <optional>
 
