@@ -2,7 +2,6 @@
 
 #include <dbus/dbus.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <condition_variable>
@@ -13,6 +12,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "frame/forms/platform_checks.hpp"
 
 namespace frame {
 namespace {
@@ -147,14 +148,6 @@ void runProbe(const std::shared_ptr<Progress>& progress, const std::string& sess
     progress->reach(Stage::Done);
 }
 
-void sayWithoutAccessibility(std::string_view programName, const char* bus) {
-    std::string line(programName);
-    line += ": ";
-    line += bus;
-    line += " no responde; la ventana se abre sin accesibilidad\n";
-    [[maybe_unused]] const ssize_t written = write(2, line.data(), line.size());
-}
-
 // The probe under way.
 std::shared_ptr<Progress> progress;
 std::thread prober;
@@ -192,7 +185,7 @@ void awaitBusProbe(std::string_view programName) {
     }
     // Left waiting on a bus that never answers, which costs nothing while the program runs.
     prober.detach();
-    sayWithoutAccessibility(programName, silentBus);
+    sayLine(programName, std::string(silentBus) + " no responde; la ventana se abre sin accesibilidad");
     // An address of no known kind: the bridge's connection fails at once and it gives up.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }

@@ -22,14 +22,6 @@ std::string& watchedProgram() {
 
 QtMessageHandler previousHandler = nullptr;
 
-void sayLine(std::string_view programName, std::string_view text) {
-    std::string line(programName);
-    line += ": ";
-    line += text;
-    line += '\n';
-    [[maybe_unused]] const ssize_t written = write(2, line.data(), line.size());
-}
-
 // Qt reports a thread it could not start only as this warning, and the code that started it
 // then waits for it without a deadline (the bus connection's thread, the display's event
 // reader): the process ends here instead.
@@ -56,6 +48,14 @@ std::optional<int> refuseSmallAddressSpace(std::string_view programName) {
 }
 
 }  // namespace
+
+void sayLine(std::string_view programName, std::string_view text) {
+    std::string line(programName);
+    line += ": ";
+    line += text;
+    line += '\n';
+    [[maybe_unused]] const ssize_t written = write(2, line.data(), line.size());
+}
 
 std::optional<int> preparePlatform(std::string_view programName) {
     if (auto refused = refuseSmallAddressSpace(programName)) return refused;

@@ -15,6 +15,10 @@ namespace frame {
 // range from a wait that never ends to a crash; the program refuses to start instead.
 inline constexpr std::uint64_t minimumAddressSpace = std::uint64_t{192} << 20;
 
+// Writes `program: text` as one line on standard error, at once and without Qt, which may be
+// unable to go on by then.
+void sayLine(std::string_view programName, std::string_view text);
+
 // Before QApplication exists. Returns the exit status when the program cannot start (an
 // address-space limit below the minimum, with one Spanish line on standard error); otherwise
 // starts the probe of the buses (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread that
