@@ -177,19 +177,23 @@ QImage XDisplay::capture(Window window) {
     return picture;
 }
 
-bool XDisplay::savePicture(Window window, const std::string& path) {
-    // The program paints after it has told the accessibility bus of a change, so the picture
-    // is taken once the window's pixels have stopped changing.
+QImage XDisplay::settledPicture(Window window) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     QImage previous = capture(window);
     while (std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         QImage current = capture(window);
-        if (!current.isNull() && current == previous)
-            return current.save(QString::fromStdString(path), "PNG");
+        if (!current.isNull() && current == previous) return current;
         previous = std::move(current);
     }
-    return false;
+    return {};
+}
+
+bool XDisplay::savePicture(Window window, const std::string& path) {
+    // The program paints after it has told the accessibility bus of a change, so the picture
+    // is taken once the window's pixels have stopped changing.
+    const QImage picture = settledPicture(window);
+    return !picture.isNull() && picture.save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace e2e

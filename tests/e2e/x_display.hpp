@@ -43,6 +43,9 @@ public:
     void giveFocus(Window window);
     // Asks the window to close as a window manager does: WM_DELETE_WINDOW in WM_PROTOCOLS.
     void requestClose(Window window);
+    // The window's pixels once they have stopped changing (two looks 200 ms apart alike), or a
+    // null image when they have not within five seconds.
+    QImage settledPicture(Window window);
     // Writes the window's pixels as a PNG file, once they have settled; false when that fails.
     bool savePicture(Window window, const std::string& path);
 

@@ -254,6 +254,11 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
         EXPECT_TRUE(run.process().running());
         return;
     }
+    // Whatever the program does when its server goes, it does from idle: its first drawing
+    // done.
+    ASSERT_TRUE(faults::waitUntilDrawn(setting.display, run.process().pid()))
+        << "the window was never drawn; said:\n"
+        << run.errors();
     if (fault.busy) {
         fault.busy(run.process());
         if (HasFatalFailure()) return;

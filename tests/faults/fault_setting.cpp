@@ -99,6 +99,13 @@ bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
     return false;
 }
 
+bool waitUntilDrawn(const std::string& name, pid_t pid) {
+    // The connection is closed again before the test goes on, which may kill the server.
+    e2e::XDisplay display(name.c_str());
+    const std::vector<Window> windows = display.windowsOf(pid);
+    return !windows.empty() && !display.settledPicture(windows.front()).isNull();
+}
+
 bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition) {
     const auto deadline = Clock::now() + timeout;
     while (true) {

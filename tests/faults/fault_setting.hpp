@@ -66,6 +66,10 @@ private:
 bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
                    std::chrono::milliseconds timeout);
 
+// Waits until the process's window on the display is drawn and its pixels have settled, as
+// they do once the program is idle; false when they have not within five seconds.
+bool waitUntilDrawn(const std::string& display, pid_t pid);
+
 // Polls the condition, delivering accessibility events meanwhile, until it holds or the
 // timeout passes; true when it held.
 bool waitUntil(std::chrono::milliseconds timeout, const std::function<bool()>& condition);
