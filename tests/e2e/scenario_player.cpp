@@ -133,8 +133,9 @@ void play(Program& program, const ProgramScenarios& table, const Scenario& scena
         ASSERT_NO_FATAL_FAILURE(playStep(program, table, nodes, step.toObject()));
         if (testing::Test::HasFailure()) return;
     }
-    if (const auto dir = screenshotDir(); dir && scenario.screenshot)
+    if (const auto dir = screenshotDir(); dir && scenario.screenshot) {
         EXPECT_TRUE(program.savePicture(*dir + "/" + table.program + ".png"));
+    }
 }
 
 }  // namespace e2e
