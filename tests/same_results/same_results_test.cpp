@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/runtime/arithmetic.hpp"
 #include "frame/runtime/bit_pattern.hpp"
@@ -35,37 +38,38 @@ TEST_F(SameResults, TheDesktopFileHoldsTheWholeSample) {
     EXPECT_GE(results.summations.size(), 6u);
 }
 
-// A text that differs is reported with its value; the lossless rule is checked here too.
-TEST_F(SameResults, TextsOfDoubles) {
+// Each value's text here against the desktop's, given the value's bits and the desktop's text;
+// a text that differs is reported with its value (the first 20 of them), and the lossless rule
+// is checked too: the text reads back as the value. Returns how many texts differ.
+template <typename Sample, typename OfBits, typename ReadBack>
+std::size_t differingTexts(const std::vector<Sample>& sample, OfBits ofBits, ReadBack readBack) {
     std::size_t differing = 0;
-    for (const auto& [bits, text] : results.doubles) {
-        const double value = frame::doubleOfBits(bits);
+    for (const auto& [bits, text] : sample) {
+        const auto value = ofBits(bits);
         const std::string ours = frame::textOf(value);
         if (ours != text && differing++ < 20) {
             ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" here, \"" << text
                           << "\" on the desktop";
         }
-        if (std::isfinite(value) && frame::numericValue(ours) != value) {
+        if (std::isfinite(value) && readBack(ours) != value) {
             ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" does not read back";
         }
     }
-    EXPECT_EQ(differing, 0u);
+    return differing;
+}
+
+TEST_F(SameResults, TextsOfDoubles) {
+    EXPECT_EQ(differingTexts(results.doubles, frame::doubleOfBits,
+                             [](const std::string& text) { return frame::numericValue(text); }),
+              0u);
 }
 
 TEST_F(SameResults, TextsOfSingles) {
-    std::size_t differing = 0;
-    for (const auto& [bits, text] : results.singles) {
-        const float value = frame::singleOfBits(bits);
-        const std::string ours = frame::textOf(value);
-        if (ours != text && differing++ < 20) {
-            ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" here, \"" << text
-                          << "\" on the desktop";
-        }
-        if (std::isfinite(value) && frame::toSingle(frame::numericValue(ours)) != value) {
-            ADD_FAILURE() << std::hex << bits << ": \"" << ours << "\" does not read back";
-        }
-    }
-    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(differingTexts(results.singles, frame::singleOfBits,
+                             [](const std::string& text) {
+                                 return frame::toSingle(frame::numericValue(text));
+                             }),
+              0u);
 }
 
 TEST_F(SameResults, NumericValuesOfTexts) {
