@@ -17,16 +17,21 @@ const frame::Value step(std::int16_t{1});
 }  // namespace
 
 // Flattened, so that the counting loop and its body are one function with the running sum in
-// a register; the compiler's own limits would leave the loop a call of its own.
+// a register; the compiler's own limits would leave the loop a call of its own. GCC flattens
+// through every level, clang only the calls written in the function itself: the body is
+// therefore always inlined and flattened too, or under clang (the WebAssembly build) each pass
+// would call it, and it each value operation, through memory. (A standard attribute in the
+// body's place would apply to its type, hence the GNU form.)
 [[gnu::flatten]] double summation(const frame::Value& a, const frame::Value& b, double x) {
     double suma = 0;
-    // The counter i takes a, a + 1, ... while it is at most b.
-    frame::countingLoop(a, b, step, [&](const frame::Value& i) {
+    const auto pass = [&](const frame::Value& i) __attribute__((always_inline, flatten)) {
         const double dosX = frame::addChecked(x, x);
         const frame::Value power = frame::variantPower(i, frame::Value(dosX));
         const frame::Value quotient = frame::variantDivide(power, frame::Value(x));
         suma = frame::variantToDouble(frame::variantAdd(frame::Value(suma), quotient));
-    });
+    };
+    // The counter i takes a, a + 1, ... while it is at most b.
+    frame::countingLoop(a, b, step, pass);
     return suma;
 }
 
