@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -14,12 +13,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "frame/forms/error_reporting.hpp"
-#include "frame/forms/form_widgets.hpp"
-#include "frame/forms/start.hpp"
+#include "form_driver.hpp"
 #include "sumatoria/form1.hpp"
 #include "sumatoria/summation.hpp"
 
@@ -31,14 +27,6 @@ double median(std::vector<double> values) {
 }
 
 struct Window {
-    Window() : form(std::make_unique<sumatoria::Form1>()) {
-        frame::openForm(*form, sumatoria::project);
-        QTest::qWaitForWindowExposed(form->widgets().window.get());
-    }
-    QWidget& control(std::string_view name) { return form->widgets().find(name, "Text"); }
-    void type(std::string_view box, const char* text) {
-        static_cast<QLineEdit&>(control(box)).setText(QString::fromLatin1(text));
-    }
     // Presses Csuma; whenever the progress dialog shows, act runs once (from a timer that the
     // press's own event slices fire). Returns the milliseconds from act to the press's end.
     double press(const std::function<void(QProgressDialog&)>& act = {}) {
@@ -46,17 +34,16 @@ struct Window {
         QTimer timer;
         timer.setInterval(1);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto* dialog = form->widgets().window->findChild<QProgressDialog*>();
+            auto* dialog = driver.window().findChild<QProgressDialog*>();
             if (!act || sinceAct.isValid() || !dialog || !dialog->isVisible()) return;
             sinceAct.start();
             act(*dialog);
         });
         timer.start();
-        auto& button = static_cast<QPushButton&>(control("Csuma"));
-        QTest::mouseClick(&button, Qt::LeftButton);
+        driver.click("Csuma");
         return sinceAct.isValid() ? sinceAct.nsecsElapsed() / 1e6 : 0;
     }
-    std::unique_ptr<sumatoria::Form1> form;
+    frame::testing::FormDriver<sumatoria::Form1> driver{sumatoria::project};
 };
 
 }  // namespace
@@ -64,16 +51,11 @@ struct Window {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    frame::setErrorReporter([](const frame::ReportedError& error) {
-        std::fprintf(stderr, "unexpected error: %s\n", error.message.c_str());
-    });
     constexpr int runs = 5;
     std::vector<double> pressed, alone, cancelled, closed;
     for (int run = 0; run < runs; ++run) {
         Window window;
-        window.type("EBa", "1");
-        window.type("EBb", "1E+8");
-        window.type("EBx", "0.25");
+        window.driver.type({{"EBa", "1"}, {"EBb", "1E+8"}, {"EBx", "0.25"}});
         QElapsedTimer timer;
         timer.start();
         window.press();
@@ -83,11 +65,13 @@ int main(int argc, char** argv) {
         (void)sum;
         alone.push_back(timer.nsecsElapsed() / 1e6);
 
-        window.type("EBb", "1E+12");
+        window.driver.type("EBb", "1E+12");
         cancelled.push_back(window.press([](QProgressDialog& dialog) {
             QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
         }));
-        closed.push_back(window.press([&](QProgressDialog&) { window.form->widgets().window->close(); }));
+        closed.push_back(window.press([&](QProgressDialog&) { window.driver.window().close(); }));
+        for (const frame::ReportedError& error : window.driver.errors())
+            std::fprintf(stderr, "unexpected error: %s\n", error.message.c_str());
     }
     std::printf("press over 10^8 passes %.1f ms, summation alone %.1f ms, ratio %.3f; "
                 "Cancelar to the press's end %.2f ms; close to the press's end %.2f ms\n",

@@ -1,8 +1,8 @@
 #pragma once
 // Drives a program's real window as a person would: types into its text boxes, clicks its
 // buttons and reads what its controls show. Errors that stop a handler are collected instead
-// of opening a message box, so no test can hang on one. The widget tests and the fuzz targets
-// share it.
+// of opening a message box, so no test can hang on one. The widget tests, the fuzz targets and
+// sumatoria's press benchmark share it.
 
 #include <QApplication>
 #include <QLabel>
