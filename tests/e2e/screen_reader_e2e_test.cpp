@@ -79,10 +79,18 @@ std::vector<std::string> notices(const std::vector<std::string>& said) {
 }
 
 // A key Orca echoes as soon as it takes it: once the echo is heard, everything the program
-// caused before has been spoken.
+// caused before has been spoken. Right after a message box closes, the window may not have
+// the keyboard yet (this desktop has no window manager to hand it back at once), and a key
+// pressed then reaches no program; so the key, which changes nothing, is pressed again until
+// its echo is heard.
 testing::AssertionResult quietUntilNow(Program& program, ScreenReader& reader) {
-    program.x().pressKey(XK_Shift_L);
-    return reader.says("left shift ");
+    constexpr int tries = 10;
+    testing::AssertionResult heard = testing::AssertionFailure();
+    for (int attempt = 0; attempt < tries && !heard; ++attempt) {
+        program.x().pressKey(XK_Shift_L);
+        heard = reader.says("left shift ", ScreenReader::defaultTimeout / tries);
+    }
+    return heard;
 }
 
 // Qt hands every key to the screen reader and waits a tenth of a second for its answer before
