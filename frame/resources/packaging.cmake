@@ -25,12 +25,7 @@ if(month LESS 10)
 endif()
 set_property(GLOBAL PROPERTY FRAME_RELEASE_DATE "${CMAKE_MATCH_3}-${month}-${day}")
 
-function(frame_xml_escape text out)
-  string(REPLACE "&" "&amp;" text "${text}")
-  string(REPLACE "<" "&lt;" text "${text}")
-  string(REPLACE ">" "&gt;" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 
 # Roman text for a manual page: a backslash is printed by \e, a hyphen stays a hyphen.
 function(frame_roff_escape text out)
@@ -74,7 +69,7 @@ function(frame_add_desktop_files name)
   configure_file(${here}/program.desktop.in ${out}/${id}.desktop @ONLY)
 
   foreach(text comment_es arg_COMMENT_EN arg_DESCRIPTION arg_DESCRIPTION_ES)
-    frame_xml_escape("${${text}}" xml_${text})
+    frame_markup_escape("${${text}}" xml_${text})
   endforeach()
   configure_file(${here}/program.metainfo.xml.in ${out}/${id}.metainfo.xml @ONLY)
 

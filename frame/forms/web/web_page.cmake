@@ -23,14 +23,7 @@ add_custom_target(frame_web_fonts ALL DEPENDS ${web_fonts})
 configure_file(${FRAME_WEB_FONT_LICENCE} ${CINCO_WEB_PAGES}/fonts/LICENSE COPYONLY)
 configure_file(${FRAME_WEB_PAGE_DIR}/frame.css ${CINCO_WEB_PAGES}/frame.css COPYONLY)
 
-# Escapes a text for HTML.
-function(frame_html_escape text out)
-  string(REPLACE "&" "&amp;" text "${text}")
-  string(REPLACE "<" "&lt;" text "${text}")
-  string(REPLACE ">" "&gt;" text "${text}")
-  string(REPLACE "\"" "&quot;" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
+include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 
 # frame_add_web_page(NAME COMMENT): the page of the program target NAME, and its entry in the
 # index with the one line of what it does.
@@ -38,7 +31,7 @@ function(frame_add_web_page name comment)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINCO_WEB_PAGES}/${name})
   set(PROGRAM ${name})
   configure_file(${FRAME_WEB_PAGE_DIR}/program.html.in ${CINCO_WEB_PAGES}/${name}/index.html @ONLY)
-  frame_html_escape("${comment}" what)
+  frame_markup_escape("${comment}" what)
   set_property(GLOBAL APPEND_STRING PROPERTY FRAME_WEB_INDEX_ENTRIES
     "      <li><a href=\"${name}/index.html\">${name}</a>: ${what}</li>\n")
   # The index is written once, when every program has added its entry.
