@@ -12,12 +12,15 @@ if(NOT DEFINED CACHE{CINCO_GUI})
 endif()
 set(CINCO_BENCHMARKS OFF)
 
-# C++ exceptions as WebAssembly's own exception handling: the runtime's errors are exceptions
-# that the frame's dispatch catches, and native handling costs nothing on the path that does
-# not throw, where emscripten's JavaScript emulation routes every call that may throw through
-# JavaScript. Compiled and linked alike, so that the prebuilt C++ libraries match.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions)
+# C++ exceptions in emscripten's JavaScript form: the runtime's errors are exceptions that the
+# frame's dispatch catches, and a page's long work yields to the browser through Asyncify
+# (frame/forms/web), which this toolchain's Binaryen cannot apply to code built with
+# WebAssembly's own exception handling. The JavaScript form only costs where a call that may
+# throw is made inside a try or a cleanup; the summation's loop inlines everything but pow,
+# which throws nothing, so it runs within a few per cent of the native form. Compiled and
+# linked alike, so that the prebuilt C++ libraries match.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
 
 # emcmake runs the programs under node with a flag that current node refuses; node runs them
 # as they are.

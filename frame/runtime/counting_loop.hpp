@@ -87,14 +87,30 @@ void countOn(const Within& within, const Step& step, Body& body, const Value& co
 // the compiler keep the counter in memory, which costs the summation 3 % of its speed.)
 inline constexpr double passesPerStretch = 4096;
 
+//
+// In the browser a long run is suspended at its checkpoints and resumed later, and every
+// function that is on the stack then is compiled to save and restore itself, at a cost to each
+// of its passes (frame/forms/web/work_progress.cpp). There a stretch is a function of its own,
+// which never suspends, so that the passes run in code left as it is.
+template <class Body>
+#if defined(__EMSCRIPTEN__)
+[[gnu::noinline]]
+#else
+[[gnu::always_inline]] inline
+#endif
+double runStretch(double current, double stretchEnd, double step, Body& body) {
+    do {
+        body(Value(current));
+        current += step;
+    } while (current <= stretchEnd);
+    return current;
+}
+
 template <class Body>
 void countUpSafely(double current, double last, double step, Body& body) {
     for (;;) {
         const double stretchEnd = std::min(last, current + step * passesPerStretch);
-        do {
-            body(Value(current));
-            current += step;
-        } while (current <= stretchEnd);
+        current = runStretch(current, stretchEnd, step, body);
         if (!(current <= last)) return;
         checkpoint(current);
     }

@@ -90,6 +90,31 @@ void expectAnnounced(Program& program, const QJsonArray& texts) {
     EXPECT_TRUE(program.eventually(isShowing(*notice)));
 }
 
+// The progress dialog of long work: the program's, saying what goes on, with a progress bar.
+// With a key to answer it, it is answered once it has the keyboard; without, the work is left
+// to end and close it, which may take a minute on a slow machine.
+void answerProgress(Program& program, const ProgramScenarios& table, const QJsonObject& step) {
+    const Node dialog = program.waitForDialog();
+    ASSERT_TRUE(program.eventually(nameIs(dialog, table.program)));
+    const std::string line = text(step["progress"]);
+    const Condition shown{"the progress dialog saying \"" + line + "\" over a progress bar",
+                          [&] {
+                              const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
+                              const auto bar = findFirst(dialog, [](const Node& node) {
+                                  return node.role() == ATSPI_ROLE_PROGRESS_BAR;
+                              });
+                              return label && label->showing() && bar && bar->showing();
+                          },
+                          [] { return std::string("no such label and bar showing"); }};
+    ASSERT_TRUE(program.eventually(shown));
+    if (step.contains("answer")) {
+        program.x().pressKey(keysym(text(step["answer"])));
+        EXPECT_TRUE(program.eventually(isHidden(dialog)));
+    } else {
+        EXPECT_TRUE(program.eventually(isHidden(dialog), std::chrono::minutes(2)));
+    }
+}
+
 void expect(Program& program, const ProgramScenarios& table, const Node& node, const QJsonObject& step) {
     const std::string what = QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString();
     const auto check = [&](const Condition& condition) {
@@ -117,6 +142,8 @@ void playStep(Program& program, const ProgramScenarios& table, std::map<std::str
         expect(program, table, nodes.at(text(step["expect"])), step);
     } else if (step.contains("error")) {
         ASSERT_TRUE(program.answerMessage(table.program, text(step["error"]), keysym(text(step["answer"]))));
+    } else if (step.contains("progress")) {
+        answerProgress(program, table, step);
     } else if (step.contains("announced")) {
         expectAnnounced(program, step["announced"].toArray());
     } else {

@@ -1,7 +1,6 @@
-// What only the desktop has, beside sumatoria's scenarios from the shared table: a long press
-// shows the program's progress dialog, whose Escape stops the work, and closing the window
-// at any point of a long press ends the program at once; an accessibility client's presses
-// while the error's message box is open run no handler.
+// What only the desktop has, beside sumatoria's scenarios from the shared table: closing the
+// window at any point of a long press ends the program at once; an accessibility client's
+// presses while the error's message box is open run no handler.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -60,15 +59,6 @@ protected:
         EXPECT_EQ(status->code, 0) << e2e::describe(*status);
     }
 };
-
-TEST_F(SumatoriaLongRun, EscapeOnTheProgressDialogStopsTheWork) {
-    startALongRun();
-    ASSERT_TRUE(program.answerMessage("sumatoria", "Calculando el resultado…", XK_Escape));
-    // The stopped press left the result box as it was; the next one computes afresh.
-    EXPECT_TRUE(program.eventually(e2e::textIs(result, "14")));
-    compute("2", "2", "1");
-    EXPECT_TRUE(program.eventually(e2e::textIs(result, "4")));
-}
 
 TEST_F(SumatoriaLongRun, ClosingTheWindowBeforeTheDialogEndsTheProgram) {
     const long before = processorTicks(program.process().pid());

@@ -21,6 +21,12 @@ inline void setStyle(emscripten::val& element, const char* property, const std::
     element["style"].set(property, value);
 }
 
+// Calls the frame's function of that name (bound with EMSCRIPTEN_BINDINGS) on each event.
+inline void listen(emscripten::val& target, const char* event, const char* function) {
+    target.call<void>("addEventListener", std::string(event),
+                      emscripten::val::module_property(function));
+}
+
 inline std::string pixels(int value) { return std::to_string(value) + "px"; }
 
 }  // namespace frame::dom

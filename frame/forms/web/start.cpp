@@ -1,7 +1,8 @@
 // Start-up in the browser: the page is built from the description, the buttons' clicks are
 // bound to their handlers, Load runs, and the first control takes the focus. main then
 // returns to the browser with the runtime kept alive, and every later event comes in through
-// frameClick.
+// frameClick, whose handler runs with its long work observed (work_progress.cpp); Load's runs
+// straight through, before the page is shown.
 
 #include "frame/forms/start.hpp"
 
@@ -11,6 +12,7 @@
 #include "frame/forms/error_reporting.hpp"
 #include "frame/forms/web/build_page.hpp"
 #include "frame/forms/web/dom.hpp"
+#include "frame/forms/work_progress.hpp"
 
 namespace frame {
 namespace {
@@ -38,16 +40,19 @@ void keepFocusInWindow(FormWidgets& widgets) {
     if (lost) widgets.window.call<void>("focus");
 }
 
-void run(FormWidgets& widgets, const std::function<void()>& handler) {
-    const bool completed = dispatch(widgets.programName, handler);
+void finishRun(FormWidgets& widgets, bool completed) {
     widgets.handlerReturned(completed);
     keepFocusInWindow(widgets);
 }
 
-// The listener is bound to the click's index; the event itself tells nothing more.
+// The listener is bound to the click's index; the event itself tells nothing more. While a
+// handler's long work gives the page a turn no click reaches here (work_progress.cpp).
 void frameClick(int index, val /*event*/) {
     BoundClick& click = boundClicks().at(static_cast<std::size_t>(index));
-    run(*click.widgets, click.handler);
+    bool completed = false;
+    runObservingWork(*click.widgets,
+                     [&] { completed = dispatch(click.widgets->programName, click.handler); });
+    finishRun(*click.widgets, completed);
 }
 
 EMSCRIPTEN_BINDINGS(frame_start) { emscripten::function("frameClick", &frameClick); }
@@ -74,7 +79,8 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
     // Load runs once, after the controls exist and before the page is ready, so what it hides
     // is never seen.
     for (const BoundEvent& event : bindings) {
-        if (event.event == Event::Load) run(widgets, event.handler);
+        if (event.event == Event::Load)
+            finishRun(widgets, dispatch(widgets.programName, event.handler));
     }
     focusFirstControl(widgets, window);
     widgets.window.call<void>("removeAttribute", std::string("aria-busy"));

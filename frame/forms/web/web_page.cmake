@@ -27,8 +27,29 @@ include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 
 # frame_add_web_page(NAME COMMENT): the page of the program target NAME, and its entry in the
 # index with the one line of what it does.
+# Long work gives the page a turn of the browser's event loop from inside the running handler
+# (work_progress.cpp): Asyncify compiles the functions that can be on the stack then to save
+# and restore themselves. Only those are named, as the name section has them: the click's way
+# from the page into the handler (with the table calls through which JavaScript makes the
+# calls that may throw), the program's own functions, the loop's checkpoint and the observer. Everything else, the passes of a loop among them, is left as it is.
+set(FRAME_WEB_SUSPENDABLE
+  "emscripten::internal::Invoker<*>::invoke*"
+  "dynCall_*"
+  "frame::(anonymous namespace)::frameClick*"
+  "frame::runObservingWork*"
+  "frame::dispatch*"
+  "std::__2::__function::*"
+  "frame::detail::checkpoint*"
+  "frame::(anonymous namespace)::PageWorkProgress::workGoesOn*"
+  CACHE INTERNAL "Functions that a page's long work may suspend, besides the program's")
+
 function(frame_add_web_page name comment)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINCO_WEB_PAGES}/${name})
+  set(suspendable ${FRAME_WEB_SUSPENDABLE} "${name}::*")
+  list(TRANSFORM suspendable PREPEND "'")
+  list(TRANSFORM suspendable APPEND "'")
+  list(JOIN suspendable "," suspendable)
+  target_link_options(${name} PRIVATE -sASYNCIFY=1 "SHELL:-sASYNCIFY_ONLY=[${suspendable}]")
   set(PROGRAM ${name})
   configure_file(${FRAME_WEB_PAGE_DIR}/program.html.in ${CINCO_WEB_PAGES}/${name}/index.html @ONLY)
   frame_markup_escape("${comment}" what)

@@ -17,8 +17,8 @@ const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: "Space" 
 const deadline = 5000;
 
 // Waits until check() gives undefined (it holds) and fails with the last mismatch it gave.
-export async function eventually(what, check) {
-  const end = Date.now() + deadline;
+export async function eventually(what, check, within = deadline) {
+  const end = Date.now() + within;
   let seen;
   for (;;) {
     seen = await check();
@@ -131,6 +131,34 @@ async function answerError(page, programName, step) {
     (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined);
 }
 
+// Long work that ends by itself may take a minute on a slow machine.
+const workDeadline = 120000;
+
+// The progress dialog of long work: modal over the window, named by the program, saying what
+// goes on, with a progress bar and the focus on Cancelar. With a key to answer it, the share
+// done is seen to grow first; without, the work is left to end and close it.
+async function answerProgress(page, programName, step) {
+  const dialog = await page.waitForSelector("dialog[open]:has(progress)", { timeout: deadline });
+  await eventually("the progress dialog as the tree tells it", async () => {
+    const node = await accessible(page, dialog);
+    if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
+    if (axProperty(await axNode(page, "dialog[open]"), "modal") !== true) return "the tree does not give it as modal";
+    if (spoken(node.description ?? "") !== spoken(step.progress)) return `its description is ${JSON.stringify(node.description)}`;
+    const bar = await accessible(page, await dialog.$("progress"));
+    if (bar?.role !== "progressbar" || spoken(bar.name ?? "") !== spoken(step.progress)) return `its bar is ${JSON.stringify(bar)}`;
+    const focus = await page.evaluate(() => document.activeElement?.textContent);
+    return focus === "Cancelar" ? undefined : `the focus is on ${JSON.stringify(focus)}`;
+  });
+  if (step.answer) {
+    const share = () => dialog.$eval("progress", (bar) => bar.value / bar.max);
+    const first = await share();
+    await eventually("the share done grows", async () => ((await share()) > first ? undefined : `it stays at ${first}`));
+    await press(page, step.answer);
+  }
+  await eventually("the progress dialog closes", async () =>
+    (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined, step.answer ? deadline : workDeadline);
+}
+
 // Chromium's own node for the element, with the properties a screen reader reads (live,
 // modal, ...), which the snapshot of puppeteer leaves out.
 async function axNode(page, selector) {
@@ -185,6 +213,7 @@ export async function play(page, programName, steps) {
     else if ("keys" in step) await page.keyboard.type(step.keys);
     else if ("expect" in step) await expectControl(page, program, step);
     else if ("error" in step) await answerError(page, programName, step);
+    else if ("progress" in step) await answerProgress(page, programName, step);
     else if ("announced" in step) await expectAnnounced(page, step.announced);
     else assert.fail(`unknown step ${JSON.stringify(step)}`);
   }
