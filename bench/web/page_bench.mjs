@@ -91,8 +91,9 @@ for (const program of programs) {
   pageRows.push([program, oursBytes, theirsBytes, median(ours), median(theirs)]);
 }
 
-// sumatoria's handler over 10^7 passes (a = 1, b = 10^7, x = 0.25), timed around the click's
-// dispatch, which runs the handler to its end; the plain loop timed around its call.
+// sumatoria's handler over 10^7 passes (a = 1, b = 10^7, x = 0.25), timed from the click to
+// the live region's announcement of the sum, with the turns its long work gives the page
+// between; the plain loop timed around its call.
 const loopRuns = Math.max(5, Math.ceil(runs / 2));
 const { page: sumatoria } = await load(`${server.origin}/web/sumatoria/index.html`);
 const plain = await browser.newPage();
@@ -101,11 +102,14 @@ await plain.waitForSelector("body[data-ready]");
 const handlerTimes = [], plainTimes = [];
 let handlerSum = "", plainSum = "";
 for (let run = -1; run < loopRuns; run++) {
-  const handler = await sumatoria.evaluate(() => {
+  const handler = await sumatoria.evaluate(async () => {
     const set = (id, text) => { document.getElementById(id).value = text; };
     set("EBa", "1"); set("EBb", "10000000"); set("EBx", "0.25");
+    const announced = new Promise((resolve) => new MutationObserver(resolve)
+      .observe(document.querySelector("[aria-live]"), { childList: true }));
     const start = performance.now();
     document.getElementById("Csuma").click();
+    await announced;
     return { time: performance.now() - start, sum: document.getElementById("EBsuma").value };
   });
   const loop = await plain.evaluate(() => {

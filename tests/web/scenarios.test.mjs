@@ -3,7 +3,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { launchBrowser, servePages } from "./support/browser.mjs";
-import { openProgram, play, table } from "./support/scenarios.mjs";
+import { openWatched, play, table } from "./support/scenarios.mjs";
 
 let server, browser;
 before(async () => { server = await servePages(); browser = await launchBrowser(); });
@@ -21,15 +21,8 @@ for (const [name, program] of Object.entries(table.programs)) {
     for (const scenario of program.scenarios) {
       if (scenario.only && scenario.only !== "web") continue;
       test(scenario.name, async () => {
-        const page = await browser.newPage();
-        // The page's own failures (an exception out of the program, a file it cannot load)
-        // fail the scenario even where what it shows looks right.
-        const failures = [];
-        page.on("pageerror", (error) => failures.push(error.message));
-        page.on("requestfailed", (request) => failures.push(`${request.url()} failed`));
-        page.on("response", (response) => { if (response.status() >= 400) failures.push(`${response.url()}: ${response.status()}`); });
+        const { page, failures } = await openWatched(browser, server.origin, name);
         try {
-          await openProgram(page, server.origin, name);
           await play(page, name, scenario.steps);
           if (screenshots && scenario.screenshot) {
             mkdirSync(screenshots, { recursive: true });

@@ -203,6 +203,19 @@ export async function openProgram(page, origin, name) {
   await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
 }
 
+// The program's page, ready, on a new tab of the browser, with the page's own failures (an
+// exception out of the program, a file it cannot load) gathered in failures: a test fails on
+// any of them even where what the page shows looks right.
+export async function openWatched(browser, origin, name) {
+  const page = await browser.newPage();
+  const failures = [];
+  page.on("pageerror", (error) => failures.push(error.message));
+  page.on("requestfailed", (request) => failures.push(`${request.url()} failed`));
+  page.on("response", (response) => { if (response.status() >= 400) failures.push(`${response.url()}: ${response.status()}`); });
+  await openProgram(page, origin, name);
+  return { page, failures };
+}
+
 export async function play(page, programName, steps) {
   const program = table.programs[programName];
   for (const step of steps) {

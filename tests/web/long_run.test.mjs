@@ -1,0 +1,74 @@
+// sumatoria's long presses in its page, beside the shared scenarios of long runs: while the
+// work runs the page goes on rendering and the window takes no input, and a click on
+// Cancelar stops the work as Escape and Enter do.
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import { setTimeout as pause } from "node:timers/promises";
+import { launchBrowser, servePages } from "./support/browser.mjs";
+import { eventually, openWatched, play } from "./support/scenarios.mjs";
+
+let server, browser;
+before(async () => { server = await servePages(); browser = await launchBrowser(); });
+after(async () => { await browser?.close(); server?.close(); });
+
+// A first press that leaves 14 in EBsuma, then one over 10^10 passes: hours of work.
+const startALongRun = [
+  { type: ["EBa", "1"] }, { type: ["EBb", "3"] }, { type: ["EBx", "1"] }, { click: "Csuma" },
+  { expect: "EBsuma", text: "14" },
+  { type: ["EBb", "1E+10"] }, { type: ["EBx", "0.25"] }, { click: "Csuma" },
+];
+const progress = "Calculando el resultado…";
+
+// The stopped press left everything as it was, and the window answers again.
+const afterTheStop = [
+  { expect: "Csuma", focused: true }, { expect: "EBsuma", text: "14" }, { expect: "EBa", text: "1" },
+  { type: ["EBb", "2"] }, { type: ["EBx", "1"] }, { click: "Csuma" }, { expect: "EBsuma", text: "5" },
+];
+
+async function onSumatoria(body) {
+  const { page, failures } = await openWatched(browser, server.origin, "sumatoria");
+  try {
+    await body(page);
+    assert.deepEqual(failures, []);
+  } finally {
+    await page.close();
+  }
+}
+
+// Resolves once the page has drawn that many frames; a page whose script never lets go draws
+// none, and the wait gives up.
+async function framesDrawn(page, count) {
+  const drawn = page.evaluate((wanted) => new Promise((resolve) => {
+    let frames = 0;
+    const frame = () => (++frames === wanted ? resolve(frames) : requestAnimationFrame(frame));
+    requestAnimationFrame(frame);
+  }), count);
+  return Promise.race([drawn, pause(20000).then(() => 0)]);
+}
+
+test("the page renders and the window takes no input while the work runs", async () => {
+  await onSumatoria(async (page) => {
+    await play(page, "sumatoria", startALongRun);
+    // At once, before the dialog shows: a click into a box and a key reach nothing.
+    await (await page.$("#EBa")).click();
+    await page.keyboard.type("9");
+    assert.equal(await framesDrawn(page, 10), 10);
+    assert.equal(await page.$eval("#frame-window", (w) => w.getAttribute("aria-busy")), "true");
+    assert.equal(await page.$eval("#EBa", (box) => box.value), "1");
+    await play(page, "sumatoria", [{ progress, answer: "Escape" }, ...afterTheStop]);
+    assert.equal(await page.$eval("#frame-window", (w) => w.hasAttribute("aria-busy")), false);
+  });
+});
+
+test("a click on Cancelar stops the work and no error is shown", async () => {
+  await onSumatoria(async (page) => {
+    await play(page, "sumatoria", startALongRun);
+    const dialog = await page.waitForSelector("dialog[open]:has(progress)", { timeout: 5000 });
+    await eventually("the page renders under the dialog", async () =>
+      ((await framesDrawn(page, 3)) === 3 ? undefined : "no frame drawn"));
+    await (await dialog.$("button")).click();
+    await eventually("the dialog closes", async () => ((await dialog.evaluate((d) => d.open)) ? "it is open" : undefined));
+    await play(page, "sumatoria", afterTheStop);
+    assert.equal(await page.$$eval("dialog[open]", (open) => open.length), 0);
+  });
+});
