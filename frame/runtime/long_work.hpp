@@ -54,7 +54,12 @@ inline constexpr unsigned firstCheckpointPasses = 64;
 // The innermost running loop has reached counter: tells the observer when it is due, and
 // returns the passes until the next checkpoint, kept to about a millisecond of work whatever
 // a pass costs, so that the clock is read rarely and the observer never waits long. Out of
-// line and cold, so that the loop stays in registers.
+// line and cold, so that the loop stays in registers. In the browser's build it is kept in
+// every program, with or without loops, because the pages name it among the functions their
+// long work may suspend (frame/forms/web/web_page.cmake).
+#if defined(__EMSCRIPTEN__)
+[[gnu::used]]
+#endif
 [[gnu::noinline, gnu::cold]] unsigned checkpoint(double counter);
 
 }  // namespace detail
