@@ -69,6 +69,9 @@ public:
         }
         if (!dialog_ && state.duration >= dialogDelay) showDialog();
         if (dialog_) dialog_->setValue(static_cast<int>(state.shareDone * progressSteps));
+        // Read before the user can answer the dialog: Cancelar, Enter and Escape hide it,
+        // and Qt forgets its active window with it, before the frame hears of the answer.
+        dialogHadKeyboard_ = dialog_ && dialog_->isActiveWindow();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         const bool dialogGone = dialog_ && !dialog_->isVisible();
         if (cancelled_ || dialogGone || !window().isVisible()) throw WorkCancelled{};
@@ -79,9 +82,11 @@ public:
         guarding_ = false;
         cancelled_ = false;
         if (!dialog_) return;
-        const bool dialogActive = dialog_->isActiveWindow();
+        const bool dialogActive =
+            dialog_->isVisible() ? dialog_->isActiveWindow() : dialogHadKeyboard_;
         dialog_.reset();
-        // The keyboard goes back to the window, to the control that had it before.
+        // The keyboard goes back to the window, to the control that had it before, unless
+        // the user had gone to another application meanwhile.
         if (dialogActive && window().isVisible()) window().activateWindow();
     }
 
@@ -129,6 +134,7 @@ private:
     std::unique_ptr<QProgressDialog> dialog_;
     bool guarding_ = false;
     bool cancelled_ = false;
+    bool dialogHadKeyboard_ = false;  // at the start of the last slice
 };
 
 }  // namespace

@@ -209,6 +209,9 @@ TEST_P(SumatoriaCancel, StopsTheWorkAndLeavesTheResultBoxAsItWas) {
     EXPECT_TRUE(driver.errors().empty());
     EXPECT_EQ(progressDialog(driver), nullptr);
     EXPECT_TRUE(driver.window().isVisible());
+    // The dialog had the keyboard, so the window takes it back, on the button pressed.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.window()));
+    EXPECT_EQ(driver.focused(), &driver.control("Csuma"));
     expectTheWindowWorks(driver);
 }
 
