@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -318,6 +319,20 @@ TEST(SumatoriaLongRun, ARunThatEndsClosesTheDialogAndWritesItsSum) {
     EXPECT_EQ(driver.text("EBsuma").toStdString(), frame::textOf(expected));
 }
 
+// Presses Csuma over a range whose summation overflows late, until the dialog showed before
+// the error: i^(2x) passes the largest double at about the pass n, reached after about two
+// seconds at the best speed measured; twice as far on each new attempt, as above.
+bool pressIntoALateOverflow(Driver& driver) {
+    double n = 2 * passesPerSecond(18);
+    for (int attempt = 0; attempt < 4; ++attempt, n *= 2) {
+        typeRange(driver, "1", "1E+15", QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
+        DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
+        during.press();
+        if (during.allDone()) return true;
+    }
+    return false;
+}
+
 TEST(SumatoriaLongRun, AnErrorLateInTheRunClosesTheDialogAndShowsItsMessage) {
     Driver driver(sumatoria::project);
     computeFourteen(driver);
@@ -330,19 +345,36 @@ TEST(SumatoriaLongRun, AnErrorLateInTheRunClosesTheDialogAndShowsItsMessage) {
         EXPECT_EQ(reported.error->cause(), frame::FloatCause::Overflow);
         EXPECT_EQ(reported.message, "Desbordamiento de coma flotante: el resultado es demasiado grande.");
     });
-    // i^(2x) passes the largest double at about the pass n, reached after about two seconds
-    // at the best speed measured; twice as far on each new attempt, as above.
-    double n = 2 * passesPerSecond(18);
-    bool dialogShownBeforeTheError = false;
-    for (int attempt = 0; attempt < 4 && !dialogShownBeforeTheError; ++attempt, n *= 2) {
-        typeRange(driver, "1", "1E+15", QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
-        DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
-        during.press();
-        dialogShownBeforeTheError = during.allDone();
-    }
-    ASSERT_TRUE(dialogShownBeforeTheError);
+    ASSERT_TRUE(pressIntoALateOverflow(driver));
     EXPECT_GE(messages, 1);
     EXPECT_TRUE(dialogGoneAtTheMessage);
+    EXPECT_EQ(driver.text("EBsuma"), "14");
+}
+
+// The real message box of the error: it stands over the window although the dialog that had
+// the keyboard has just gone, and once answered the window has the keyboard on the button
+// pressed again.
+TEST(SumatoriaLongRun, TheWindowTakesTheKeyboardBackFromTheMessageOfALateError) {
+    Driver driver(sumatoria::project);
+    computeFourteen(driver);
+    frame::setErrorReporter({});
+    int boxes = 0;
+    bool everyBoxOverTheWindow = true;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        ++boxes;
+        everyBoxOverTheWindow = everyBoxOverTheWindow && box->parentWidget() == &driver.window();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answerer.start();
+    ASSERT_TRUE(pressIntoALateOverflow(driver));
+    EXPECT_GE(boxes, 1);
+    EXPECT_TRUE(everyBoxOverTheWindow);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&driver.window()));
+    EXPECT_EQ(driver.focused(), &driver.control("Csuma"));
     EXPECT_EQ(driver.text("EBsuma"), "14");
 }
 
