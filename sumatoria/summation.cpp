@@ -24,7 +24,9 @@ const frame::Value step(std::int16_t{1});
 // body's place would apply to its type, hence the GNU form.)
 [[gnu::flatten]] double summation(const frame::Value& a, const frame::Value& b, double x) {
     double suma = 0;
-    const auto pass = [&](const frame::Value& i) __attribute__((always_inline, flatten)) {
+    // x is taken by value: the compiler then knows that writing the running sum leaves it
+    // unchanged and need not read it again at every pass.
+    const auto pass = [&suma, x](const frame::Value& i) __attribute__((always_inline, flatten)) {
         const double dosX = frame::addChecked(x, x);
         const frame::Value power = frame::variantPower(i, frame::Value(dosX));
         const frame::Value quotient = frame::variantDivide(power, frame::Value(x));
