@@ -101,7 +101,11 @@ await plain.goto(`${server.origin}/web-bench/plain_summation.html`);
 await plain.waitForSelector("body[data-ready]");
 const handlerTimes = [], plainTimes = [];
 let handlerSum = "", plainSum = "";
-for (let run = -1; run < loopRuns; run++) {
+// Chromium compiles a module's hot functions again in its optimising tier in the background;
+// on the one processor the browser is given here, that takes both loops a few runs, which are
+// not counted.
+const warmUpRuns = 5;
+for (let run = -warmUpRuns; run < loopRuns; run++) {
   const handler = await sumatoria.evaluate(async () => {
     const set = (id, text) => { document.getElementById(id).value = text; };
     set("EBa", "1"); set("EBb", "10000000"); set("EBx", "0.25");
