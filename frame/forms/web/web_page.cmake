@@ -31,7 +31,9 @@ include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 # (work_progress.cpp): Asyncify compiles the functions that can be on the stack then to save
 # and restore themselves. Only those are named, as the name section has them: the click's way
 # from the page into the handler (with the table calls through which JavaScript makes the
-# calls that may throw), the program's own functions, the loop's checkpoint and the observer. Everything else, the passes of a loop among them, is left as it is.
+# calls that may throw), the program's own functions (all in the namespace of its name), the
+# loop's checkpoint and the observer. Everything else, the passes of a loop among them, is
+# left as it is.
 set(FRAME_WEB_SUSPENDABLE
   "emscripten::internal::Invoker<*>::invoke*"
   "dynCall_*"
