@@ -41,9 +41,9 @@ EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
     });
 });
 
-// While the handler is suspended no call from the page may enter the compiled code, whose
-// bindings would take it for the suspended run and end that run's press with it; so what
-// answers the user meanwhile is the page's own script: the window's input dropped on its way down to the controls, and the dialog's ways
+// While the handler is suspended no call from the page may enter the compiled code: its
+// bindings would take the call for one that suspends too, and two suspended runs at once are
+// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script: the window's input dropped on its way down to the controls, and the dialog's ways
 // of stopping the work, which only mark the dialog; the observer reads the mark when it
 // resumes.
 EM_JS(void, frame_drop_window_input, (bool drop), {
