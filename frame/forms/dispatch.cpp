@@ -3,6 +3,8 @@
 
 #include "frame/forms/error_reporting.hpp"
 
+#include "frame/runtime/long_work.hpp"
+
 namespace frame {
 namespace {
 
@@ -40,6 +42,9 @@ bool dispatch(std::string_view program, const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const WorkCancelled&) {
+        // The user stopped the handler's long work: nothing to report, and the window goes on
+        // as before.
     } catch (const RuntimeError& error) {
         report({name, error.what(), error});
     } catch (const std::exception& error) {

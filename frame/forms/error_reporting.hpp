@@ -24,8 +24,8 @@ using ErrorReporter = std::function<void(const ReportedError&)>;
 // Replaces the reporter; an empty function restores the message box.
 void setErrorReporter(ErrorReporter reporter);
 
-// Runs a handler; an error it raises stops it where raised and is reported. True when the
-// handler ran to its end. One handler runs at a time, its message box included: while one
+// Runs a handler; an error it raises stops it where raised and is reported, and long work
+// that the user stops ends it without a report. True when the handler ran to its end. One handler runs at a time, its message box included: while one
 // runs, or the box of its error is open, a dispatch runs nothing and returns false at once.
 bool dispatch(std::string_view program, const std::function<void()>& handler);
 

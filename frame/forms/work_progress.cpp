@@ -141,11 +141,7 @@ private:
 
 void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
     WorkProgress progress(widgets);
-    try {
-        handler();
-    } catch (const WorkCancelled&) {
-        // The user stopped the work: nothing to report, and the window goes on as before.
-    }
+    handler();
 }
 
 }  // namespace frame

@@ -11,9 +11,10 @@ namespace frame {
 
 struct FormWidgets;
 
-// Runs handler, an event of the window of widgets, with its long work observed. Work that
-// the user stops, with the dialog or by closing the window, ends the handler where it was,
-// without a message; what it changed before stays changed.
+// Runs handler, the dispatch of an event of the window of widgets, with its long work
+// observed. Work that the user stops, with the dialog or by closing the window, ends the
+// handler where it was: the observer throws WorkCancelled, which dispatch() ends without a
+// message; what the handler changed before stays changed.
 void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler);
 
 }  // namespace frame

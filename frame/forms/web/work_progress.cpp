@@ -153,11 +153,7 @@ private:
 
 void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
     PageWorkProgress observer(widgets);
-    try {
-        handler();
-    } catch (const WorkCancelled&) {
-        // The user stopped the work: nothing to report, and the window goes on as before.
-    }
+    handler();
 }
 
 }  // namespace frame
