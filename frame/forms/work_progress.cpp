@@ -53,14 +53,10 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
-class WorkProgress final : public QObject, public WorkObserver {
+class WorkProgress final : public QObject, public InstalledWorkObserver {
 public:
-    explicit WorkProgress(FormWidgets& widgets)
-        : widgets_(widgets), replaced_(setWorkObserver(this)) {}
-    ~WorkProgress() override {
-        workEnded();
-        setWorkObserver(replaced_);
-    }
+    explicit WorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    ~WorkProgress() override { workEnded(); }
 
     void workGoesOn(const WorkState& state) override {
         if (!guarding_) {
@@ -130,7 +126,6 @@ private:
     }
 
     FormWidgets& widgets_;
-    WorkObserver* replaced_;
     std::unique_ptr<QProgressDialog> dialog_;
     bool guarding_ = false;
     bool cancelled_ = false;

@@ -34,6 +34,20 @@ public:
 // The observer of long work (nullptr for none); returns the one it replaces.
 WorkObserver* setWorkObserver(WorkObserver* observer) noexcept;
 
+// An observer that is the observer of long work for as long as it lives, and then puts back
+// the one it replaced. A derived observer whose work may still be running when it goes calls
+// workEnded in its own destructor, where the call still reaches it.
+class InstalledWorkObserver : public WorkObserver {
+protected:
+    InstalledWorkObserver() noexcept : replaced_(setWorkObserver(this)) {}
+    ~InstalledWorkObserver() override { setWorkObserver(replaced_); }
+    InstalledWorkObserver(const InstalledWorkObserver&) = delete;
+    InstalledWorkObserver& operator=(const InstalledWorkObserver&) = delete;
+
+private:
+    WorkObserver* replaced_;
+};
+
 namespace detail {
 
 // One run of a loop, as its observer sees it, from the construction of its WorkScope to its

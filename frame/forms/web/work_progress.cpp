@@ -90,14 +90,10 @@ void buildDialog(Progress& state) {
     frame_watch_progress_dialog();
 }
 
-class PageWorkProgress final : public WorkObserver {
+class PageWorkProgress final : public InstalledWorkObserver {
 public:
-    explicit PageWorkProgress(FormWidgets& widgets)
-        : widgets_(widgets), replaced_(setWorkObserver(this)) {}
-    ~PageWorkProgress() override {
-        workEnded();
-        setWorkObserver(replaced_);
-    }
+    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    ~PageWorkProgress() override { workEnded(); }
 
     void workGoesOn(const WorkState& state) override {
         if (!guarding_) guardWindow(true);
@@ -143,7 +139,6 @@ private:
     }
 
     FormWidgets& widgets_;
-    WorkObserver* replaced_;
     bool guarding_ = false;
     bool showing_ = false;
     int shownSteps_ = -1;

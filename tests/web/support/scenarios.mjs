@@ -110,19 +110,27 @@ async function expectControl(page, program, step) {
   for (const check of checks) await eventually(`#${id} ${JSON.stringify(step)}`, check);
 }
 
+// What the tree tells of an open dialog of the program: a modal dialog named by the program,
+// described by what says (as spoken, exactly or within a longer description), with the focus
+// on its button of that caption. Gives the first mismatch, or undefined when all hold.
+async function dialogTold(page, dialog, programName, says, { within, button }) {
+  const node = await accessible(page, dialog);
+  if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
+  // Modal, and described by its line, which a screen reader says as the dialog opens.
+  if (axProperty(await axNode(page, "dialog[open]"), "modal") !== true) return "the tree does not give it as modal";
+  const description = spoken(node.description ?? "");
+  if (within ? !description.includes(spoken(says)) : description !== spoken(says)) return `its description is ${JSON.stringify(node.description)}`;
+  const focus = await page.evaluate(() => document.activeElement?.textContent);
+  return focus === button ? undefined : `the focus is on ${JSON.stringify(focus)}`;
+}
+
 // The dialog of the error; where the focus goes back to is for the steps after it to say.
 async function answerError(page, programName, step) {
   const dialog = await page.waitForSelector("dialog[open]", { timeout: deadline });
   await eventually("the error dialog as the tree tells it", async () => {
-    const node = await accessible(page, dialog);
-    if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
-    // Modal, and described by its message, which a screen reader says as the dialog opens.
-    if (axProperty(await axNode(page, "dialog[open]"), "modal") !== true) return "the tree does not give it as modal";
-    if (!spoken(node.description ?? "").includes(spoken(step.error))) return `its description is ${JSON.stringify(node.description)}`;
     const text = await dialog.evaluate((d) => d.textContent);
     if (!text.includes(step.error)) return `it says ${JSON.stringify(text)}`;
-    const focus = await page.evaluate(() => document.activeElement?.textContent);
-    return focus === "Aceptar" ? undefined : `the focus is on ${JSON.stringify(focus)}`;
+    return dialogTold(page, dialog, programName, step.error, { within: true, button: "Aceptar" });
   });
   await eventually("the page under the dialog is inert", async () =>
     (await page.evaluate(() => document.querySelector("#frame-window").matches(":modal, :modal *"))) ? "no" : undefined);
@@ -140,14 +148,9 @@ const workDeadline = 120000;
 async function answerProgress(page, programName, step) {
   const dialog = await page.waitForSelector("dialog[open]:has(progress)", { timeout: deadline });
   await eventually("the progress dialog as the tree tells it", async () => {
-    const node = await accessible(page, dialog);
-    if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
-    if (axProperty(await axNode(page, "dialog[open]"), "modal") !== true) return "the tree does not give it as modal";
-    if (spoken(node.description ?? "") !== spoken(step.progress)) return `its description is ${JSON.stringify(node.description)}`;
     const bar = await accessible(page, await dialog.$("progress"));
     if (bar?.role !== "progressbar" || spoken(bar.name ?? "") !== spoken(step.progress)) return `its bar is ${JSON.stringify(bar)}`;
-    const focus = await page.evaluate(() => document.activeElement?.textContent);
-    return focus === "Cancelar" ? undefined : `the focus is on ${JSON.stringify(focus)}`;
+    return dialogTold(page, dialog, programName, step.progress, { within: false, button: "Cancelar" });
   });
   if (step.answer) {
     const share = () => dialog.$eval("progress", (bar) => bar.value / bar.max);
