@@ -9,6 +9,8 @@ namespace {
 using frame::ControlKind;
 using frame::sansSerif24;
 
+// One row a control, as the window stores them.
+// clang-format off
 constexpr frame::ControlDescription controls[] = {
     {.name = "Bsuma", .kind = ControlKind::CommandButton, .caption = "Suma",
      .left = 2280, .top = 1800, .width = 3135, .height = 735, .tabIndex = 2, .font = sansSerif24},
@@ -34,5 +36,7 @@ const frame::ProjectDescription<Form1> project{
                .controls = controls},
     .bindings = bindings,
 };
+
+// clang-format on
 
 }  // namespace acopio

@@ -21,7 +21,8 @@ void Form_Load(Form1& form) {
 }
 
 void Bsuma_Click(Form1& form) {
-    const double entrada = frame::checkedDouble(frame::numericValue(form.textBox("EBvalor").text()));
+    const double entrada =
+        frame::checkedDouble(frame::numericValue(form.textBox("EBvalor").text()));
     if (entrada != zero) {
         const double valor = frame::numericValue(form.textBox("EBvalor").text());
         frame::storeSingle(form.suma, frame::addChecked(static_cast<double>(form.suma), valor));

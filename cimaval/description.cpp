@@ -8,6 +8,8 @@ namespace {
 
 using frame::ControlKind;
 
+// One row a control, as the window stores them.
+// clang-format off
 constexpr frame::ControlDescription controls[] = {
     {.name = "Command1", .kind = ControlKind::CommandButton, .caption = "Consigue Mayor",
      .left = 3840, .top = 2760, .width = 3855, .height = 615, .tabIndex = 10},
@@ -47,5 +49,7 @@ const frame::ProjectDescription<Form1> project{
                .controls = controls},
     .bindings = bindings,
 };
+
+// clang-format on
 
 }  // namespace cimaval

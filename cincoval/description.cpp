@@ -8,6 +8,8 @@ namespace {
 using frame::ControlKind;
 using frame::sansSerif24;
 
+// One row a control, as the window stores them.
+// clang-format off
 constexpr frame::ControlDescription controls[] = {
     {.name = "Bsumador", .kind = ControlKind::CommandButton, .caption = "Suma Valor 1",
      .left = 600, .top = 1320, .width = 3615, .height = 735, .tabIndex = 2, .font = sansSerif24},
@@ -37,5 +39,7 @@ const frame::ProjectDescription<Form1> project{
                .controls = controls},
     .bindings = bindings,
 };
+
+// clang-format on
 
 }  // namespace cincoval

@@ -35,7 +35,8 @@ void Bsumador_Click(Form1& form) {
     const double valor = frame::numericValue(form.textBox("EBvalor").text());
     const double total = frame::addChecked(static_cast<double>(form.suma), valor);
     form.suma = frame::toInt16(total);
-    const double comparado = frame::checkedDouble(frame::numericValue(form.textBox("EBvalor").text()));
+    const double comparado =
+        frame::checkedDouble(frame::numericValue(form.textBox("EBvalor").text()));
     if (comparado > threshold) form.mayoresQue100 = frame::addChecked(form.mayoresQue100, one);
 
     if (form.cantidad > resultCount) {

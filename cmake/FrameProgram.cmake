@@ -16,8 +16,8 @@ function(frame_add_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
-  if(EMSCRIPTEN)
-    # The program's page and its entry in the index (frame/forms/web).
+  if(CINCO_FRONT_END STREQUAL "web")
+    # The program's page and its entry in the index (frame/web).
     frame_add_web_page(${name} "${arg_COMMENT}")
   else()
     # The version record, the icon, the desktop entry and the installation (frame/resources).

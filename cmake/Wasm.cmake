@@ -5,7 +5,7 @@
 #   emcmake cmake -S . -B build/wasm -G Ninja && cmake --build build/wasm && ctest --test-dir build/wasm
 
 # No Qt for WebAssembly here, and the benchmarks measure the desktop build. The forms frame is
-# then the browser's (frame/forms/web), built with the programs' pages when asked for with
+# then the browser's (frame/web), built with the programs' pages when asked for with
 # -DCINCO_GUI=ON (scripts/web); by default only the runtime and its tests are built.
 if(NOT DEFINED CACHE{CINCO_GUI})
   set(CINCO_GUI OFF)
@@ -14,7 +14,7 @@ set(CINCO_BENCHMARKS OFF)
 
 # C++ exceptions in emscripten's JavaScript form: the runtime's errors are exceptions that the
 # frame's dispatch catches, and a page's long work yields to the browser through Asyncify
-# (frame/forms/web), which this toolchain's Binaryen cannot apply to code built with
+# (frame/web), which this toolchain's Binaryen cannot apply to code built with
 # WebAssembly's own exception handling. The JavaScript form only costs where a call that may
 # throw is made inside a try or a cleanup; the summation's loop inlines everything but pow,
 # which throws nothing, so it runs within a few per cent of the native form. Compiled and

@@ -7,6 +7,8 @@ namespace {
 
 using frame::ControlKind;
 
+// One row a control, as the window stores them.
+// clang-format off
 constexpr frame::ControlDescription controls[] = {
     {.name = "Bcorre", .kind = ControlKind::CommandButton, .caption = "Genera Valores",
      .left = 4200, .top = 5640, .width = 1455, .height = 495, .tabIndex = 1},
@@ -28,5 +30,7 @@ const frame::ProjectDescription<Form1> project{
                .controls = controls},
     .bindings = bindings,
 };
+
+// clang-format on
 
 }  // namespace contador

@@ -31,19 +31,21 @@ void checkPress(Window& window) {
     require(errors.size() <= 1, "one press reported more than one error");
     require(!std::isnan(suma), "the total became a NaN");
     require(window.text("EBvalor") == text, "the press changed the box");
-    require(window.enabled("Bsuma") && window.enabled("EBvalor"),
-            "the press closed the input");
+    require(window.enabled("Bsuma") && window.enabled("EBvalor"), "the press closed the input");
     if (!errors.empty()) {
         fuzz::requireRuntimeError(errors[0], "acopio", {frame::ErrorKind::FloatingPoint});
-        require(std::isinf(valor) ? sameSingle(suma, before) : std::isinf(suma) && std::isfinite(before),
+        require(std::isinf(valor) ? sameSingle(suma, before)
+                                  : std::isinf(suma) && std::isfinite(before),
                 "an error without an overflow of the total or an infinite entry");
     } else if (valor != 0) {
         require(!std::isinf(valor), "an infinite entry was added");
-        require(sameSingle(suma, frame::toSingle(double(before) + valor)), "the total is not the rounded sum");
+        require(sameSingle(suma, frame::toSingle(double(before) + valor)),
+                "the total is not the rounded sum");
     } else {
         require(sameSingle(suma, before), "a 0 changed the total");
-        require(window.caption("Lresultado") == QString::fromStdString("Suma = " + frame::textOf(suma)),
-                "the label does not show the total");
+        require(
+            window.caption("Lresultado") == QString::fromStdString("Suma = " + frame::textOf(suma)),
+            "the label does not show the total");
         require(!window.control("Lresultado").isHidden(), "the total is not shown at a 0");
         return;
     }

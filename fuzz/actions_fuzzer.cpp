@@ -6,10 +6,11 @@
 // read-only box, a client's press never takes hold of a disabled button, and the guard on
 // handlers is released once each action is over.
 //
-// An input: its first byte picks the program (in the build's order of programs); then actions of two bytes, an operation and a
-// target (the box or button by its index), with the operations that put text followed by a
-// length byte and that many bytes of UTF-8. An operation with its top bit set runs inside the
-// message box of the error just reported, while such operations follow one another.
+// An input: its first byte picks the program (in the build's order of programs); then actions of
+// two bytes, an operation and a target (the box or button by its index), with the operations that
+// put text followed by a length byte and that many bytes of UTF-8. An operation with its top bit
+// set runs inside the message box of the error just reported, while such operations follow one
+// another.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -26,8 +27,8 @@
 
 namespace {
 
-using fuzz::require;
 using frame::testing::FormDriverBase;
+using fuzz::require;
 
 constexpr int maxActions = 48;
 // A client's press clicks after a tenth of a second; each waits for it, so few are taken.

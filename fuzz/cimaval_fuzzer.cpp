@@ -40,7 +40,8 @@ void checkPress(Window& window) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Window window(cimaval::project, frame::testing::Opening::Built);
     for (const fuzz::Round& round : fuzz::splitInput(data, size, 5)) {
-        for (std::size_t i = 0; i < valueBoxes.size(); ++i) fuzz::enter(window, valueBoxes[i], round.texts[i]);
+        for (std::size_t i = 0; i < valueBoxes.size(); ++i)
+            fuzz::enter(window, valueBoxes[i], round.texts[i]);
         fuzz::enter(window, "EBmayor", round.texts[4]);
         for (int press = 0; press < round.presses; ++press) checkPress(window);
     }

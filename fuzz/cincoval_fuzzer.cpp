@@ -37,19 +37,20 @@ void checkClosedTogether(const Window& window) {
     }
 }
 
-void checkCompleted(const Window& window, const Before& before,
-                    double valor) {
+void checkCompleted(const Window& window, const Before& before, double valor) {
     const cincoval::Form1& form = window.form();
     require(form.suma == frame::toInt16(before.suma + valor), "suma is not the rounded sum");
     require(form.mayoresQue100 == before.mayoresQue100 + (valor > 100 ? 1 : 0),
             "mayoresQue100 does not count the values over 100");
-    require(window.caption("LValor") == qText("Valor " + frame::textOf(std::int16_t(form.cantidad + 1)) + ": "),
+    require(window.caption("LValor") ==
+                qText("Valor " + frame::textOf(std::int16_t(form.cantidad + 1)) + ": "),
             "the prompt does not name the next value");
     const bool closed = form.cantidad > 4;
     require(window.enabled("Bsumador") == !closed, "the input is not closed after the fifth value");
     if (!closed) return;
     require(form.promedio == frame::toSingle(form.suma / 5.0), "promedio is not suma / 5");
-    require(window.caption("LsumaTotal") == qText("Suma = " + frame::textOf(form.suma)), "wrong sum shown");
+    require(window.caption("LsumaTotal") == qText("Suma = " + frame::textOf(form.suma)),
+            "wrong sum shown");
     require(window.caption("Lpromedio") == qText("Promedio = " + frame::textOf(form.promedio)),
             "wrong average shown");
     require(window.caption("LmayoresQue100") ==
@@ -64,7 +65,8 @@ void checkPress(Window& window) {
     const cincoval::Form1& form = window.form();
     require(errors.size() <= 1, "one press reported more than one error");
     if (!before.open) {
-        require(errors.empty() && form.cantidad == before.cantidad, "a disabled button took a press");
+        require(errors.empty() && form.cantidad == before.cantidad,
+                "a disabled button took a press");
         return;
     }
     require(form.cantidad == before.cantidad + (before.cantidad < 32767 ? 1 : 0),

@@ -59,7 +59,8 @@ std::vector<frame::ReportedError> press(const frame::testing::FormDriverBase& wi
 
 void requireRuntimeError(const frame::ReportedError& reported, std::string_view program,
                          std::initializer_list<frame::ErrorKind> possible) {
-    require(reported.error.has_value(), "a handler failed with something else than a runtime error");
+    require(reported.error.has_value(),
+            "a handler failed with something else than a runtime error");
     require(reported.program == program, "an error was reported under another name");
     require(reported.message == reported.error->what(), "the message is not the error's");
     require(std::find(possible.begin(), possible.end(), reported.error->kind()) != possible.end(),

@@ -21,9 +21,7 @@ namespace {
     std::abort();
 }
 
-bool sameBits(double left, double right) {
-    return std::memcmp(&left, &right, sizeof left) == 0;
-}
+bool sameBits(double left, double right) { return std::memcmp(&left, &right, sizeof left) == 0; }
 
 // Over this alphabet our grammar and strtod's (in the C locale, which a fuzzer never leaves)
 // are the same: blanks and tabs, a sign, digits with one point, an exponent; anything outside

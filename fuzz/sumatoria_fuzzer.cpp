@@ -81,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // one must stop again the same way.
             if (press + 1 < round.presses) {
                 const Outcome again = checkPress(window);
-                require(again.message == first.message && (!first.message.isEmpty() || again == first),
-                        "the same texts gave another outcome");
+                require(
+                    again.message == first.message && (!first.message.isEmpty() || again == first),
+                    "the same texts gave another outcome");
                 ++press;
             }
         }

@@ -8,6 +8,8 @@ namespace {
 using frame::ControlKind;
 using frame::sansSerif24;
 
+// One row a control, as the window stores them.
+// clang-format off
 constexpr frame::ControlDescription controls[] = {
     {.name = "Csuma", .kind = ControlKind::CommandButton, .caption = "Calcula Sumatoria",
      .left = 2640, .top = 1440, .width = 6015, .height = 675, .tabIndex = 8, .font = sansSerif24},
@@ -42,5 +44,7 @@ const frame::ProjectDescription<Form1> project{
                .controls = controls},
     .bindings = bindings,
 };
+
+// clang-format on
 
 }  // namespace sumatoria

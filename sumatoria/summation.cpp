@@ -26,7 +26,9 @@ const frame::Value step(std::int16_t{1});
     double suma = 0;
     // x is taken by value: the compiler then knows that writing the running sum leaves it
     // unchanged and need not read it again at every pass.
+    // clang-format off
     const auto pass = [&suma, x](const frame::Value& i) __attribute__((always_inline, flatten)) {
+        // clang-format on
         const double dosX = frame::addChecked(x, x);
         const frame::Value power = frame::variantPower(i, frame::Value(dosX));
         const frame::Value quotient = frame::variantDivide(power, frame::Value(x));

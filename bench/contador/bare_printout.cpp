@@ -27,7 +27,8 @@ void PrintoutWindow::print() {
     painter.setPen(Qt::black);
     const qreal bottom = image_.deviceIndependentSize().height();
     auto show = [&](const QString& text) {
-        if (position_.y() < bottom) painter.drawText(position_ + QPointF(0, metrics.ascent()), text);
+        if (position_.y() < bottom)
+            painter.drawText(position_ + QPointF(0, metrics.ascent()), text);
         position_.rx() += metrics.horizontalAdvance(text);
     };
     auto endLine = [&] {

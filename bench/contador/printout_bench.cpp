@@ -16,8 +16,8 @@
 #include "bare_printout.hpp"
 #include "contador/form1.hpp"
 #include "frame/forms/error_reporting.hpp"
-#include "frame/forms/form_widgets.hpp"
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/form_widgets.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 #include "frame/forms/start.hpp"
 
 namespace {
@@ -70,8 +70,12 @@ void press(benchmark::State& state, int pressesBefore) {
     }
 }
 
-void framedPress(benchmark::State& state, int pressesBefore) { press<FramedWindow>(state, pressesBefore); }
-void barePress(benchmark::State& state, int pressesBefore) { press<BareWindow>(state, pressesBefore); }
+void framedPress(benchmark::State& state, int pressesBefore) {
+    press<FramedWindow>(state, pressesBefore);
+}
+void barePress(benchmark::State& state, int pressesBefore) {
+    press<BareWindow>(state, pressesBefore);
+}
 
 BENCHMARK_CAPTURE(framedPress, first, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(barePress, first, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);

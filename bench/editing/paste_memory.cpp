@@ -15,7 +15,7 @@
 #include <string>
 
 #include "acopio/form1.hpp"
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 #include "frame/forms/start.hpp"
 
 namespace {

@@ -14,15 +14,14 @@ namespace {
 
 // Texts that both our grammar and from_chars read whole: what the programs' users type.
 constexpr std::array<std::string_view, 12> texts{
-    "150",  "12.5",      "-3",      "0.1",     "100.6",  "123456789",
-    "1E39", "3e38",      "0.000015", "20000",  "-1.25",  "3.14159265358979"};
+    "150",  "12.5", "-3",       "0.1",   "100.6", "123456789",
+    "1E39", "3e38", "0.000015", "20000", "-1.25", "3.14159265358979"};
 
-constexpr std::array<double, 12> doubles{150.0, 12.5,  -1.25, 0.1,    0.1 + 0.2, 1.4,
-                                         1e-50, 1.5e39, 14.0, 401000.0, 3.141592653589793,
-                                         8.5};
+constexpr std::array<double, 12> doubles{150.0, 12.5,   -1.25, 0.1,      0.1 + 0.2,         1.4,
+                                         1e-50, 1.5e39, 14.0,  401000.0, 3.141592653589793, 8.5};
 
-constexpr std::array<float, 12> singles{30.0f, 12.5f, 1.4f,  0.1f,     123456789.0f, -3.0f,
-                                        1e-40f, 3e38f, 1.0000001f, 100.6f, 1.00000012f, 2.25f};
+constexpr std::array<float, 12> singles{30.0f,  12.5f, 1.4f,       0.1f,   123456789.0f, -3.0f,
+                                        1e-40f, 3e38f, 1.0000001f, 100.6f, 1.00000012f,  2.25f};
 
 void numericValueOurs(benchmark::State& state) {
     for (auto _ : state) {

@@ -23,14 +23,10 @@ QFont sansSerif(int points) {
 
 QWidget* createControl(const bare::Control& control, QWidget* window) {
     switch (control.kind) {
-    case bare::Kind::Button:
-        return new QPushButton(QString::fromUtf8(control.text), window);
-    case bare::Kind::Edit:
-        return new QLineEdit(window);
-    case bare::Kind::Label:
-        return new QLabel(QString::fromUtf8(control.text), window);
-    case bare::Kind::Plain:
-        return new QWidget(window);
+    case bare::Kind::Button: return new QPushButton(QString::fromUtf8(control.text), window);
+    case bare::Kind::Edit: return new QLineEdit(window);
+    case bare::Kind::Label: return new QLabel(QString::fromUtf8(control.text), window);
+    case bare::Kind::Plain: return new QWidget(window);
     }
     return nullptr;
 }

@@ -25,6 +25,7 @@ struct Window {
     std::span<const Control> controls;
 };
 
+// clang-format off
 inline constexpr Control cincoval[] = {
     {Kind::Button, "Suma Valor 1", 40, 88, 241, 49, 24},
     {Kind::Edit, "", 176, 32, 113, 37, 24},
@@ -79,5 +80,7 @@ inline constexpr Window windows[] = {
     {"contador", "Form1", 700, 471, 8, contador},
     {"acopio", "Suma todos los valores entrados antes de un 0", 460, 302, 8, acopio},
 };
+
+// clang-format on
 
 }  // namespace bare

@@ -49,12 +49,14 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 }
 
 // The process that owns a window, from the _NET_WM_PID that Qt sets on its windows.
-std::optional<pid_t> windowPid(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pidAtom) {
+std::optional<pid_t> windowPid(xcb_connection_t* connection, xcb_window_t window,
+                               xcb_atom_t pidAtom) {
     Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
         nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != 4) return std::nullopt;
-    return static_cast<pid_t>(*static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
+    return static_cast<pid_t>(
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get())));
 }
 
 bool exited(pid_t pid) {
@@ -112,10 +114,12 @@ std::optional<Sample> measure(xcb_connection_t* connection, char** command) {
     const long peak = peakResidentKb(pid);
     stop(pid);
     if (!idle || peak < 0) {
-        std::fprintf(stderr, "window_probe: %s did not settle after its window was mapped\n", command[0]);
+        std::fprintf(stderr, "window_probe: %s did not settle after its window was mapped\n",
+                     command[0]);
         return std::nullopt;
     }
-    return Sample{std::chrono::duration_cast<std::chrono::microseconds>(*mapped - started).count(), peak};
+    return Sample{std::chrono::duration_cast<std::chrono::microseconds>(*mapped - started).count(),
+                  peak};
 }
 
 // Watches the root window of the server on DISPLAY for maps; nothing when it cannot.
@@ -129,7 +133,8 @@ xcb_connection_t* watchRoot() {
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked and answered before any program starts, so that no map can be missed.
     if (Reply<xcb_generic_error_t> error{xcb_request_check(
-            connection, xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))}) {
+            connection,
+            xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))}) {
         std::fprintf(stderr, "window_probe: cannot watch the root window\n");
         xcb_disconnect(connection);
         return nullptr;
@@ -141,7 +146,8 @@ template <class T>
 double median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? double(values[middle]) : (double(values[middle - 1]) + double(values[middle])) / 2;
+    return values.size() % 2 == 1 ? double(values[middle])
+                                  : (double(values[middle - 1]) + double(values[middle])) / 2;
 }
 
 }  // namespace
@@ -151,7 +157,8 @@ int main(int argc, char** argv) {
     char** const separator = std::find(argv + 2, end, std::string_view("--"));
     const int runs = argc > 1 ? std::atoi(argv[1]) : 0;
     if (runs < 1 || separator == argv + 2 || separator == end || separator + 1 == end) {
-        std::fprintf(stderr, "usage: window_probe RUNS PROGRAM [ARGUMENTS...] -- BARE [ARGUMENTS...]\n");
+        std::fprintf(stderr,
+                     "usage: window_probe RUNS PROGRAM [ARGUMENTS...] -- BARE [ARGUMENTS...]\n");
         return 2;
     }
     *separator = nullptr;  // ends the program's arguments; the bare one's end at argv[argc]

@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
         for (const frame::ReportedError& error : window.driver.errors())
             std::fprintf(stderr, "unexpected error: %s\n", error.message.c_str());
     }
-    std::printf("press over 10^8 passes %.1f ms, summation alone %.1f ms, ratio %.3f; "
-                "Cancelar to the press's end %.2f ms; close to the press's end %.2f ms\n",
-                median(pressed), median(alone), median(alone) / median(pressed), median(cancelled),
-                median(closed));
+    std::printf(
+        "press over 10^8 passes %.1f ms, summation alone %.1f ms, ratio %.3f; "
+        "Cancelar to the press's end %.2f ms; close to the press's end %.2f ms\n",
+        median(pressed), median(alone), median(alone) / median(pressed), median(cancelled),
+        median(closed));
     return 0;
 }

@@ -1,7 +1,7 @@
 // The handler's summation over 10^7 passes, on the runtime's tagged values, against a plain
-// C++ loop of the same double arithmetic in the same run, and the plain loop with the checks. Before timing, the two sums are
-// compared bit for bit; at the end the variant loop's passes per second are given as a share
-// of the plain loop's.
+// C++ loop of the same double arithmetic in the same run, and the plain loop with the checks.
+// Before timing, the two sums are compared bit for bit; at the end the variant loop's passes per
+// second are given as a share of the plain loop's.
 
 #include <cmath>
 #include <cstdio>
@@ -71,7 +71,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
             const auto rate = run.counters.find("items_per_second");
-            if (rate != run.counters.end()) medians[run.run_name.function_name] = rate->second.value;
+            if (rate != run.counters.end())
+                medians[run.run_name.function_name] = rate->second.value;
         }
     }
     std::map<std::string, double> medians;

@@ -1,10 +1,10 @@
-#include "frame/forms/announcements.hpp"
+#include "frame/qt/announcements.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "frame/forms/accessible_factory.hpp"
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 
 namespace frame {
 namespace {
@@ -26,7 +26,8 @@ QString joinedForSpeech(const std::vector<QString>& parts) {
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
-    explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
 };
 
 }  // namespace

@@ -43,7 +43,7 @@ private:
 
     struct Shown {
         QPointer<QWidget> control;
-        QString text;             // empty for a picture box, whose last line is read at the end
+        QString text;  // empty for a picture box, whose last line is read at the end
         bool printout = false;
     };
     bool collecting_ = false;

@@ -1,18 +1,18 @@
 // Building a window from its description: the window, then its controls in the listed order
 // with their stored properties, the tab chain, the label buddies and the fonts.
 
-#include "frame/forms/build_window.hpp"
+#include "frame/qt/build_window.hpp"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include "frame/forms/command_button_widget.hpp"
-#include "frame/forms/fonts.hpp"
-#include "frame/forms/form_window.hpp"
+#include "frame/qt/command_button_widget.hpp"
+#include "frame/qt/fonts.hpp"
+#include "frame/qt/form_window.hpp"
 #include "frame/forms/layout_rules.hpp"
-#include "frame/forms/picture_box_widget.hpp"
-#include "frame/forms/text_box_widget.hpp"
-#include "frame/forms/to_qstring.hpp"
+#include "frame/qt/picture_box_widget.hpp"
+#include "frame/qt/text_box_widget.hpp"
+#include "frame/qt/to_qstring.hpp"
 
 namespace frame {
 namespace {
@@ -34,15 +34,15 @@ QWidget* createControl(const ControlDescription& control, QWidget* window) {
         label->setFocusPolicy(Qt::NoFocus);
         return label;
     }
-    case ControlKind::PictureBox:
-        return new PictureBoxWidget(window);
+    case ControlKind::PictureBox: return new PictureBoxWidget(window);
     }
     return nullptr;
 }
 
 // A label standing just left of a text box on the same row names that box for screen
 // readers: it becomes the box's buddy, whose caption is the box's accessible name.
-void attachBuddies(const WindowDescription& description, const std::vector<ControlEntry>& controls) {
+void attachBuddies(const WindowDescription& description,
+                   const std::vector<ControlEntry>& controls) {
     for (std::size_t box = 0; box < description.controls.size(); ++box) {
         if (const auto label = buddyLabel(description, box))
             static_cast<QLabel*>(controls[*label].widget.data())->setBuddy(controls[box].widget);
@@ -63,7 +63,8 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = createControl(control, window);
         widget->setObjectName(toQString(control.name));
-        if (!control.accessibleName.empty()) widget->setAccessibleName(toQString(control.accessibleName));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(toQString(control.accessibleName));
         if (control.font.stored()) widget->setFont(storedFont(control.font));
         // Controls keep their stored place and size whatever the window's size.
         widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
@@ -74,7 +75,8 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
     // The tab chain runs through the controls that take the focus, in ascending tab position.
     const auto chain = tabChain(description);
     for (std::size_t i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(widgets.controls[chain[i - 1]].widget, widgets.controls[chain[i]].widget);
+        QWidget::setTabOrder(widgets.controls[chain[i - 1]].widget,
+                             widgets.controls[chain[i]].widget);
     if (!chain.empty()) widgets.controls[chain.front()].widget->setFocus(Qt::OtherFocusReason);
     attachBuddies(description, widgets.controls);
 }

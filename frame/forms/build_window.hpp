@@ -2,7 +2,7 @@
 // Turns a window description into widgets; see build_window.cpp.
 
 #include "frame/forms/description.hpp"
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 
 namespace frame {
 

@@ -1,4 +1,4 @@
-#include "frame/forms/bus_probe.hpp"
+#include "frame/qt/bus_probe.hpp"
 
 #include <dbus/dbus.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/forms/platform_checks.hpp"
+#include "frame/qt/platform_checks.hpp"
 
 namespace frame {
 namespace {
@@ -58,8 +58,8 @@ std::optional<std::string> sessionBusAddress() {
 
 // The accessibility bus as the session bus's launcher service names it, when it runs.
 std::optional<std::string> addressFromLauncher(DBusConnection* session) {
-    DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
-                                                     "org.a11y.Bus", "GetAddress");
+    DBusMessage* call =
+        dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
     if (call == nullptr) return std::nullopt;
     // The bridge asks only a launcher already running; the probe starts none either.
     dbus_message_set_auto_start(call, FALSE);
@@ -125,7 +125,6 @@ void close(DBusConnection* connection) {
     dbus_connection_unref(connection);
 }
 
-
 // The probe's thread: the session bus, then each accessibility bus named, each greeted as the
 // bridge greets it. Only private connections: none of libdbus's shared state is touched, so
 // the bridge, should it connect later, looks its buses up afresh.
@@ -185,7 +184,8 @@ void awaitBusProbe(std::string_view programName) {
     }
     // Left waiting on a bus that never answers, which costs nothing while the program runs.
     prober.detach();
-    sayLine(programName, std::string(silentBus) + " no responde; la ventana se abre sin accesibilidad");
+    sayLine(programName,
+            std::string(silentBus) + " no responde; la ventana se abre sin accesibilidad");
     // An address of no known kind: the bridge's connection fails at once and it gives up.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }

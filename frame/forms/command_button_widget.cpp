@@ -1,4 +1,4 @@
-#include "frame/forms/command_button_widget.hpp"
+#include "frame/qt/command_button_widget.hpp"
 
 #include <QKeyEvent>
 

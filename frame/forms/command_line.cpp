@@ -1,4 +1,4 @@
-#include "frame/forms/command_line.hpp"
+#include "frame/qt/command_line.hpp"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/forms/to_qstring.hpp"
+#include "frame/qt/to_qstring.hpp"
 #include "frame/resources/identity.hpp"
 
 namespace frame {
@@ -17,8 +17,9 @@ namespace {
 // Qt's own start-up options, which QApplication takes from the command line after this reader
 // has let them pass: those that take a value, then those that stand alone.
 constexpr const char* kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
 constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 void say(std::FILE* stream, const QString& text) {
@@ -52,8 +53,7 @@ QString whatIsWrong(const QCommandLineParser& parser) {
     const QString text = parser.errorText();
     const QString option = text.section('\'', 1, 1);
     if (text.startsWith("Missing value")) return QStringLiteral("falta el valor de %1").arg(option);
-    if (text.startsWith("Unexpected value"))
-        return QStringLiteral("%1 no lleva valor").arg(option);
+    if (text.startsWith("Unexpected value")) return QStringLiteral("%1 no lleva valor").arg(option);
     return QStringLiteral("opción mal escrita: %1").arg(option);
 }
 
@@ -71,9 +71,10 @@ QString whyNoDisplay(const QString& program) {
 
 QString whyDisplayUnreachable(const QString& program) {
     const char* display = std::getenv("DISPLAY");
-    const QString named = display != nullptr && *display != '\0'
-                              ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
-                              : QStringLiteral("ninguna pantalla");
+    const QString named =
+        display != nullptr && *display != '\0'
+            ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
+            : QStringLiteral("ninguna pantalla");
     return QStringLiteral(
                "%1: no se puede abrir la ventana: no hay conexión con %2; ábralo desde una sesión "
                "gráfica o en una pantalla virtual: xvfb-run %1\n")
@@ -97,7 +98,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         say(stderr, whyDisplayUnreachable(guardedProgram));
         std::_Exit(1);
     }
-    heldMessages.push_back({type, context.category != nullptr ? context.category : "default", text});
+    heldMessages.push_back(
+        {type, context.category != nullptr ? context.category : "default", text});
 }
 
 }  // namespace
@@ -151,8 +153,7 @@ std::optional<int> readCommandLine(std::string_view programName, int argc, char*
     return std::nullopt;
 }
 
-DisplayFailureGuard::DisplayFailureGuard(std::string_view programName)
-    : previous_(nullptr) {
+DisplayFailureGuard::DisplayFailureGuard(std::string_view programName) : previous_(nullptr) {
     guardedProgram = toQString(programName);
     heldMessages.clear();
     previous_ = qInstallMessageHandler(&holdMessage);

@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "frame/forms/form.hpp"
-#include "frame/forms/form_widgets.hpp"
-#include "frame/forms/picture_box_widget.hpp"
-#include "frame/forms/to_qstring.hpp"
+#include "frame/qt/form_widgets.hpp"
+#include "frame/qt/picture_box_widget.hpp"
+#include "frame/qt/to_qstring.hpp"
 
 namespace frame {
 
@@ -20,7 +20,10 @@ void ControlHandle::setVisible(bool visible) const {
 }
 
 std::string TextBox::text() const {
-    return form_->widgets().find<QLineEdit>(name_, ControlKind::TextBox, "Text").text().toStdString();
+    return form_->widgets()
+        .find<QLineEdit>(name_, ControlKind::TextBox, "Text")
+        .text()
+        .toStdString();
 }
 
 void TextBox::setText(std::string_view text) const {

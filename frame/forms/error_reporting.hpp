@@ -25,8 +25,9 @@ using ErrorReporter = std::function<void(const ReportedError&)>;
 void setErrorReporter(ErrorReporter reporter);
 
 // Runs a handler; an error it raises stops it where raised and is reported, and long work
-// that the user stops ends it without a report. True when the handler ran to its end. One handler runs at a time, its message box included: while one
-// runs, or the box of its error is open, a dispatch runs nothing and returns false at once.
+// that the user stops ends it without a report. True when the handler ran to its end. One handler
+// runs at a time, its message box included: while one runs, or the box of its error is open, a
+// dispatch runs nothing and returns false at once.
 bool dispatch(std::string_view program, const std::function<void()>& handler);
 
 // Whether a handler is running, or the message box of its error is open.

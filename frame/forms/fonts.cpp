@@ -1,4 +1,4 @@
-#include "frame/forms/fonts.hpp"
+#include "frame/qt/fonts.hpp"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "frame/forms/form.hpp"
 
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 
 namespace frame {
 

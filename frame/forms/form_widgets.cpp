@@ -1,4 +1,4 @@
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 
 #include "frame/runtime/errors.hpp"
 

@@ -1,8 +1,8 @@
-#include "frame/forms/form_window.hpp"
+#include "frame/qt/form_window.hpp"
 
 #include <QAccessibleWidget>
 
-#include "frame/forms/accessible_factory.hpp"
+#include "frame/qt/accessible_factory.hpp"
 
 namespace frame {
 
@@ -18,7 +18,8 @@ namespace {
 // it does hold the focus when no control can.
 class FormWindowAccessible : public QAccessibleWidget {
 public:
-    explicit FormWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit FormWindowAccessible(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -29,6 +30,8 @@ public:
 
 }  // namespace
 
-void installFormWindowAccessibility() { installAccessibleFactory<FormWindow, FormWindowAccessible>(); }
+void installFormWindowAccessibility() {
+    installAccessibleFactory<FormWindow, FormWindowAccessible>();
+}
 
 }  // namespace frame

@@ -1,7 +1,7 @@
-#include "frame/forms/handler_run.hpp"
+#include "frame/qt/handler_run.hpp"
 
 #include "frame/forms/error_reporting.hpp"
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 #include "frame/forms/work_progress.hpp"
 
 namespace frame {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 
 namespace frame {
 

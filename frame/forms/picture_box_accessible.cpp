@@ -7,15 +7,16 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 
-#include "frame/forms/accessible_factory.hpp"
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 
 namespace frame {
 namespace {
 
 class PictureBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit PictureBoxAccessible(PictureBoxWidget* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+    explicit PictureBoxAccessible(PictureBoxWidget* box)
+        : QAccessibleWidget(box, QAccessible::Graphic) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -37,7 +38,9 @@ public:
     int cursorPosition() const override { return box()->readingPosition(); }
     void setCursorPosition(int position) override { box()->setReadingPosition(position); }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
@@ -72,7 +75,8 @@ public:
         qsizetype end = all.indexOf(u'\n', start);
         if (end < 0) end = all.size();
         for (qsizetype i = start; i < end; ++i)
-            if (metrics.horizontalAdvance(all.mid(start, i - start + 1)) > local.x()) return static_cast<int>(i);
+            if (metrics.horizontalAdvance(all.mid(start, i - start + 1)) > local.x())
+                return static_cast<int>(i);
         return -1;
     }
 
@@ -89,6 +93,8 @@ private:
 
 }  // namespace
 
-void installPictureBoxAccessibility() { installAccessibleFactory<PictureBoxWidget, PictureBoxAccessible>(); }
+void installPictureBoxAccessibility() {
+    installAccessibleFactory<PictureBoxWidget, PictureBoxAccessible>();
+}
 
 }  // namespace frame

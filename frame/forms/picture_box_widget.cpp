@@ -1,4 +1,4 @@
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 
 #include <QAccessible>
 #include <QEvent>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "frame/forms/to_qstring.hpp"
+#include "frame/qt/to_qstring.hpp"
 
 namespace frame {
 
@@ -63,7 +63,8 @@ void PictureBoxWidget::drawRuns(std::size_t from) {
     painter.setPen(palette().color(foregroundRole()));
     const qreal ascent = metrics().ascent();
     for (std::size_t i = from; i < runs_.size(); ++i)
-        painter.drawText(QPointF(runs_[i].position.x(), runs_[i].position.y() + ascent), runs_[i].text);
+        painter.drawText(QPointF(runs_[i].position.x(), runs_[i].position.y() + ascent),
+                         runs_[i].text);
     drawn_ = runs_.size();
 }
 
@@ -124,7 +125,9 @@ void PictureBoxWidget::setReadingPosition(int offset) {
 
 void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
     // The lines that hold text start at 0 and after every end of line but a last one.
-    const auto lineStart = [this](qsizetype offset) { return static_cast<int>(startOfLine(printed_, offset)); };
+    const auto lineStart = [this](qsizetype offset) {
+        return static_cast<int>(startOfLine(printed_, offset));
+    };
     const int here = lineStart(reading_);
     const qsizetype next = printed_.indexOf(u'\n', here) + 1;
     switch (event->key()) {
@@ -140,8 +143,7 @@ void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End:
         if (event->modifiers() & Qt::ControlModifier) setReadingPosition(lineStart(lastLineEnd()));
         return;
-    default:
-        QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -150,7 +152,8 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     const qreal ratio = image_.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(area, image_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    painter.drawImage(area, image_,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void PictureBoxWidget::resizeEvent(QResizeEvent*) { ensureImage(); }

@@ -76,9 +76,9 @@ private:
     QImage image_;
     QPointF position_;
     QString printed_;
-    std::vector<Run> runs_;     // every item drawn or to be drawn, in print order
-    std::size_t drawn_ = 0;     // runs_ before this one are in the image
-    qsizetype reported_ = 0;    // printed_ before this offset is known to accessibility clients
+    std::vector<Run> runs_;   // every item drawn or to be drawn, in print order
+    std::size_t drawn_ = 0;   // runs_ before this one are in the image
+    qsizetype reported_ = 0;  // printed_ before this offset is known to accessibility clients
     int reading_ = 0;
     std::optional<QFontMetricsF> metrics_;
 };

@@ -1,4 +1,4 @@
-#include "frame/forms/platform_checks.hpp"
+#include "frame/qt/platform_checks.hpp"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/forms/bus_probe.hpp"
+#include "frame/qt/bus_probe.hpp"
 
 namespace frame {
 namespace {

@@ -21,8 +21,8 @@ void sayLine(std::string_view programName, std::string_view text);
 
 // Before QApplication exists. Returns the exit status when the program cannot start (an
 // address-space limit below the minimum, with one Spanish line on standard error); otherwise
-// starts the probe of the buses (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread that
-// cannot be created, where Qt would go on to wait for it for ever, ends the process with one
+// starts the probe of the buses (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread
+// that cannot be created, where Qt would go on to wait for it for ever, ends the process with one
 // Spanish line and status 1.
 std::optional<int> preparePlatform(std::string_view programName);
 

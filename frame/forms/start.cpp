@@ -6,24 +6,25 @@
 
 #include <optional>
 
-#include "frame/forms/build_window.hpp"
-#include "frame/forms/command_line.hpp"
+#include "frame/qt/build_window.hpp"
+#include "frame/qt/command_line.hpp"
 #include "frame/forms/error_reporting.hpp"
-#include "frame/forms/form_window.hpp"
-#include "frame/forms/handler_run.hpp"
-#include "frame/forms/picture_box_widget.hpp"
-#include "frame/forms/platform_checks.hpp"
-#include "frame/forms/text_box_widget.hpp"
-#include "frame/forms/to_qstring.hpp"
-#include "frame/forms/translation.hpp"
-#include "frame/forms/window_icon.hpp"
+#include "frame/qt/form_window.hpp"
+#include "frame/qt/handler_run.hpp"
+#include "frame/qt/picture_box_widget.hpp"
+#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/text_box_widget.hpp"
+#include "frame/qt/to_qstring.hpp"
+#include "frame/qt/translation.hpp"
+#include "frame/qt/window_icon.hpp"
 #include "frame/resources/identity.hpp"
 
 namespace frame {
 namespace {
 
 void connectClick(FormWidgets& widgets, const BoundEvent& event) {
-    auto* button = qobject_cast<QPushButton*>(&widgets.find(event.object, ControlKind::CommandButton, "Click"));
+    auto* button = qobject_cast<QPushButton*>(
+        &widgets.find(event.object, ControlKind::CommandButton, "Click"));
     QObject::connect(button, &QPushButton::clicked, button,
                      [&widgets, handler = event.handler] { runHandler(widgets, handler); });
 }
@@ -55,7 +56,8 @@ void openForm(Form& form, std::string_view programName, const WindowDescription&
 
 int runProgram(std::string_view programName, int& argc, char** argv,
                const std::function<void()>& openWindow, const std::function<void()>& closeWindow) {
-    if (const std::optional<int> answered = readCommandLine(programName, argc, argv)) return *answered;
+    if (const std::optional<int> answered = readCommandLine(programName, argc, argv))
+        return *answered;
     // The desktop entry's name doubles as the Wayland app id, by which the compositor finds
     // the entry's icon and name for the window.
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId(programName)));

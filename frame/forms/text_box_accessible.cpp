@@ -6,8 +6,8 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
-#include "frame/forms/accessible_factory.hpp"
-#include "frame/forms/text_box_widget.hpp"
+#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/text_box_widget.hpp"
 
 namespace frame {
 namespace {

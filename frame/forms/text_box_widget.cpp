@@ -1,4 +1,4 @@
-#include "frame/forms/text_box_widget.hpp"
+#include "frame/qt/text_box_widget.hpp"
 
 #include <QFontMetrics>
 #include <QSignalBlocker>

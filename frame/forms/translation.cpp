@@ -1,4 +1,4 @@
-#include "frame/forms/translation.hpp"
+#include "frame/qt/translation.hpp"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

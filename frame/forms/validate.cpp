@@ -23,7 +23,8 @@ void checkControls(const WindowDescription& window, std::vector<std::string>& pr
         if (!names.insert(control.name).second)
             problems.push_back("control name " + quoted(control.name) + " is used twice");
         if (!tabs.insert(control.tabIndex).second)
-            problems.push_back("tab position " + std::to_string(control.tabIndex) + " is used twice");
+            problems.push_back("tab position " + std::to_string(control.tabIndex) +
+                               " is used twice");
         if (control.width < 0 || control.height < 0)
             problems.push_back("control " + quoted(control.name) + " has a negative size");
         if (!hasCaption(control.kind) && !control.caption.empty())
@@ -35,7 +36,8 @@ void checkControls(const WindowDescription& window, std::vector<std::string>& pr
 
 void checkBinding(const WindowDescription& window, const BindingSummary& binding,
                   std::vector<std::string>& problems) {
-    if (!binding.hasHandler) problems.push_back("a binding of " + quoted(binding.object) + " has no handler");
+    if (!binding.hasHandler)
+        problems.push_back("a binding of " + quoted(binding.object) + " has no handler");
     if (binding.object == windowObjectName) {
         if (binding.event != Event::Load) problems.push_back("the window only has the Load event");
         return;
@@ -54,7 +56,8 @@ void checkBinding(const WindowDescription& window, const BindingSummary& binding
 std::vector<std::string> descriptionProblems(const WindowDescription& window,
                                              const std::vector<BindingSummary>& bindings) {
     std::vector<std::string> problems;
-    if (window.width <= 0 || window.height <= 0) problems.push_back("the window has no client area");
+    if (window.width <= 0 || window.height <= 0)
+        problems.push_back("the window has no client area");
     checkControls(window, problems);
     std::set<std::pair<std::string_view, Event>> seen;
     for (const BindingSummary& binding : bindings) {

@@ -1,4 +1,4 @@
-#include "frame/forms/window_icon.hpp"
+#include "frame/qt/window_icon.hpp"
 
 #include <QBuffer>
 #include <QByteArray>

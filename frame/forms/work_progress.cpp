@@ -17,7 +17,7 @@
 #include <QWindow>
 #include <memory>
 
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -46,10 +46,8 @@ bool isUserInput(QEvent::Type type) {
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
+    case QEvent::Drop: return true;
+    default: return false;
     }
 }
 

@@ -33,12 +33,8 @@ namespace detail {
 // True for an infinity or a NaN: the exponent bits all set. Tested on the bits, which takes
 // the processor fewer instructions than std::isfinite's compare against the largest double;
 // the summation's passes are short enough for that to show.
-inline bool notFinite(double value) {
-    return (bitsOf(value) << 1) >= 0xFFE0'0000'0000'0000u;
-}
-inline bool notFinite(float value) {
-    return (bitsOf(value) << 1) >= 0xFF00'0000u;
-}
+inline bool notFinite(double value) { return (bitsOf(value) << 1) >= 0xFFE0'0000'0000'0000u; }
+inline bool notFinite(float value) { return (bitsOf(value) << 1) >= 0xFF00'0000u; }
 
 // The general rule for a result that is not finite: an infinity from finite operands is an
 // overflow, a NaN from operands that are not NaN is invalid; anything else raises nothing.

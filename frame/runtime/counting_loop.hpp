@@ -90,10 +90,11 @@ inline constexpr double passesPerStretch = 4096;
 //
 // In the browser a long run is suspended at its checkpoints and resumed later, and every
 // function that is on the stack then is compiled to save and restore itself, at a cost to each
-// of its passes (frame/forms/web/work_progress.cpp). There a stretch is a function of its own,
+// of its passes (frame/web/work_progress.cpp). There a stretch is a function of its own,
 // which never suspends, so that the passes run in code left as it is. It takes its own copy of
 // the body, so that what the body holds by value is known to be the stretch's alone and stays
 // in registers.
+// clang-format off
 template <class Body>
 #if defined(__EMSCRIPTEN__)
 [[gnu::noinline]]
@@ -101,6 +102,7 @@ template <class Body>
 [[gnu::always_inline]] inline
 #endif
 double runStretch(double current, double stretchEnd, double step, Body body) {
+    // clang-format on
     do {
         body(Value(current));
         current += step;

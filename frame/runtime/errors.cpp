@@ -16,14 +16,10 @@ constexpr std::string_view floatGenericText = "Error de coma flotante.";
 
 std::string floatText(FloatCause cause) {
     switch (cause) {
-    case FloatCause::DivisionByZero:
-        return std::string(divisionByZeroText);
-    case FloatCause::Overflow:
-        return std::string(floatOverflowText);
-    case FloatCause::Invalid:
-        return std::string(invalidText);
-    case FloatCause::None:
-        break;
+    case FloatCause::DivisionByZero: return std::string(divisionByZeroText);
+    case FloatCause::Overflow: return std::string(floatOverflowText);
+    case FloatCause::Invalid: return std::string(invalidText);
+    case FloatCause::None: break;
     }
     return std::string(floatGenericText);
 }

@@ -59,8 +59,8 @@ WorkScope::WorkScope(double first, double last, double step) noexcept {
     ++all.depth;
     if (Run* run = all.innermost()) {
         const Clock::time_point now = Clock::now();
-        *run = {first, last - first + step, now, now, now + observerInterval,
-                firstCheckpointPasses, false};
+        *run = {first, last - first + step, now, now, now + observerInterval, firstCheckpointPasses,
+                false};
     }
 }
 

@@ -70,11 +70,13 @@ inline constexpr unsigned firstCheckpointPasses = 64;
 // a pass costs, so that the clock is read rarely and the observer never waits long. Out of
 // line and cold, so that the loop stays in registers. In the browser's build it is kept in
 // every program, with or without loops, because the pages name it among the functions their
-// long work may suspend (frame/forms/web/web_page.cmake).
+// long work may suspend (frame/web/web_page.cmake).
 #if defined(__EMSCRIPTEN__)
 [[gnu::used]]
 #endif
+// clang-format off
 [[gnu::noinline, gnu::cold]] unsigned checkpoint(double counter);
+// clang-format on
 
 }  // namespace detail
 }  // namespace frame

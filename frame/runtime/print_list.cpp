@@ -16,7 +16,12 @@ constexpr std::uint16_t typeMask = 0x3F;
 
 bool isKnownType(unsigned code) {
     switch (code) {
-    case 0: case 2: case 3: case 4: case 5: case 8: return true;
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8: return true;
     default: return false;
     }
 }
@@ -36,7 +41,7 @@ PrintItem decodeItem(std::uint16_t code, std::size_t index) {
     }
     const unsigned type = code & typeMask;
     if (!isKnownType(type)) refuse(where + " has the unknown type code " + std::to_string(type));
-    const PrintSeparator after = (code & semicolonFlag)    ? PrintSeparator::Semicolon
+    const PrintSeparator after = (code & semicolonFlag)   ? PrintSeparator::Semicolon
                                  : (code & endOfLineFlag) ? PrintSeparator::EndOfLine
                                                           : PrintSeparator::None;
     return PrintItem{static_cast<ValueType>(type), after};

@@ -41,12 +41,9 @@ Value addNumbers(const Value& left, const Value& right) {
     case 0:
         return Value(addChecked(static_cast<std::int16_t>(asLongOperand(left)),
                                 static_cast<std::int16_t>(asLongOperand(right))));
-    case 1:
-        return Value(addChecked(asLongOperand(left), asLongOperand(right)));
-    case 2:
-        return Value(addChecked(asSingleOperand(left), asSingleOperand(right)));
-    default:
-        return Value(addChecked(variantToDouble(left), variantToDouble(right)));
+    case 1: return Value(addChecked(asLongOperand(left), asLongOperand(right)));
+    case 2: return Value(addChecked(asSingleOperand(left), asSingleOperand(right)));
+    default: return Value(addChecked(variantToDouble(left), variantToDouble(right)));
     }
 }
 

@@ -32,7 +32,8 @@ TEST_P(AcopioHostile, AddsTheTextsValueAndStaysUsable) {
     EXPECT_EQ(driver.caption("Lresultado"), QString("Suma = %1").arg(value + 5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AcopioHostile, ::testing::ValuesIn(hostile::hostileCases({"EBvalor"})),
+INSTANTIATE_TEST_SUITE_P(Texts, AcopioHostile,
+                         ::testing::ValuesIn(hostile::hostileCases({"EBvalor"})),
                          [](const auto& info) { return hostile::caseName(info.param); });
 
 }  // namespace

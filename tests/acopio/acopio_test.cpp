@@ -12,7 +12,7 @@
 
 #include "acopio/form1.hpp"
 #include "form_driver.hpp"
-#include "frame/forms/fonts.hpp"
+#include "frame/qt/fonts.hpp"
 
 namespace {
 
@@ -69,31 +69,37 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"zeroFirst", {shows("0", "Suma = 0")}},
         Sequence{"negativeZeroFirst", {shows("-0", "Suma = 0")}},
         Sequence{"zeroSpellings",
-                 {hidden("5"), shows("0.0", "Suma = 5"), shows("2", "Suma = 5"), shows("-0", "Suma = 7"),
-                  shows("000", "Suma = 7"), shows(" 0E+5 ", "Suma = 7")}},
+                 {hidden("5"), shows("0.0", "Suma = 5"), shows("2", "Suma = 5"),
+                  shows("-0", "Suma = 7"), shows("000", "Suma = 7"), shows(" 0E+5 ", "Suma = 7")}},
         Sequence{"fiveAndSevenAndAHalf", {hidden("5"), hidden("7.5"), shows("0", "Suma = 12.5")}},
         Sequence{"negativesAdd", {hidden("5"), hidden("-8"), shows("0", "Suma = -3")}},
-        Sequence{"repeatedZeros",
-                 {hidden("3"), shows("0", "Suma = 3"), again(true, "Suma = 3"), shows("0", "Suma = 3")}},
+        Sequence{
+            "repeatedZeros",
+            {hidden("3"), shows("0", "Suma = 3"), again(true, "Suma = 3"), shows("0", "Suma = 3")}},
         // After a total is shown the label keeps it until the next 0.
         Sequence{"goesOnAfterShown",
-                 {hidden("6"), shows("0", "Suma = 6"), shows("4", "Suma = 6"), shows("0", "Suma = 10"),
-                  shows("-2.5", "Suma = 10"), shows("0", "Suma = 7.5")}},
-        Sequence{"sameTextTwiceAddsTwice", {hidden("5"), again(false, storedCaption), shows("0", "Suma = 10")}},
+                 {hidden("6"), shows("0", "Suma = 6"), shows("4", "Suma = 6"),
+                  shows("0", "Suma = 10"), shows("-2.5", "Suma = 10"), shows("0", "Suma = 7.5")}},
+        Sequence{"sameTextTwiceAddsTwice",
+                 {hidden("5"), again(false, storedCaption), shows("0", "Suma = 10")}},
         // The total is a single: the 1 is lost in the rounding of 100000001.
-        Sequence{"singleRounding", {hidden("100000000"), hidden("1"), shows("0", "Suma = 100000000")}},
-        Sequence{"tenTenths",
-                 {hidden("0.1"), again(false, storedCaption), again(false, storedCaption),
-                  again(false, storedCaption), again(false, storedCaption), again(false, storedCaption),
-                  again(false, storedCaption), again(false, storedCaption), again(false, storedCaption),
-                  again(false, storedCaption), shows("0", "Suma = 1.0000001")}},
+        Sequence{"singleRounding",
+                 {hidden("100000000"), hidden("1"), shows("0", "Suma = 100000000")}},
+        Sequence{
+            "tenTenths",
+            {hidden("0.1"), again(false, storedCaption), again(false, storedCaption),
+             again(false, storedCaption), again(false, storedCaption), again(false, storedCaption),
+             again(false, storedCaption), again(false, storedCaption), again(false, storedCaption),
+             again(false, storedCaption), shows("0", "Suma = 1.0000001")}},
         // 1E-50 is not 0, so it shows nothing, and it is too small to change the total.
-        Sequence{"tinyIsNotZero", {hidden("2"), hidden("1E-50"), hidden("-1E-50"), shows("0", "Suma = 2")}},
+        Sequence{"tinyIsNotZero",
+                 {hidden("2"), hidden("1E-50"), hidden("-1E-50"), shows("0", "Suma = 2")}},
         Sequence{"tinyFirst", {hidden("1E-50"), shows("0", "Suma = 0")}},
         // Letters and the empty text count as 0; only the leading number of a text counts.
         Sequence{"lettersAndEmpty",
-                 {hidden("4"), shows("abc", "Suma = 4"), shows("", "Suma = 4"), shows("12abc", "Suma = 4"),
-                  shows("x", "Suma = 16"), shows("7,5", "Suma = 16"), shows("-", "Suma = 23")}}),
+                 {hidden("4"), shows("abc", "Suma = 4"), shows("", "Suma = 4"),
+                  shows("12abc", "Suma = 4"), shows("x", "Suma = 16"), shows("7,5", "Suma = 16"),
+                  shows("-", "Suma = 23")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An entry that overflows the total: the error stops the press with the infinity in suma and
@@ -125,7 +131,8 @@ TEST_P(TotalOverflow, RaisesTheFloatingPointErrorAndLeavesTheTotal) {
     ASSERT_EQ(driver.errors().size(), 1u);
     const frame::ReportedError& reported = driver.errors()[0];
     EXPECT_EQ(reported.program, "acopio");
-    EXPECT_EQ(reported.message, "Desbordamiento de coma flotante: el resultado es demasiado grande.");
+    EXPECT_EQ(reported.message,
+              "Desbordamiento de coma flotante: el resultado es demasiado grande.");
     ASSERT_TRUE(reported.error.has_value());
     EXPECT_EQ(reported.error->kind(), frame::ErrorKind::FloatingPoint);
     EXPECT_EQ(reported.error->cause(), frame::FloatCause::Overflow);
@@ -147,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
         Overflowing{"secondLargeEntry", {hidden("3E+38")}, "3E+38", infinity, "Suma = Infinito"},
         Overflowing{"negativeTotal", {hidden("-3E+38")}, "-3E+38", -infinity, "Suma = -Infinito"},
         Overflowing{"entryBeyondSingleRange", {}, "1E+39", infinity, "Suma = Infinito"},
-        Overflowing{"afterATotalWasShown", {hidden("5"), shows("0", "Suma = 5")}, "1E+39", infinity,
+        Overflowing{"afterATotalWasShown",
+                    {hidden("5"), shows("0", "Suma = 5")},
+                    "1E+39",
+                    infinity,
                     "Suma = Infinito"},
         // Beyond the double range the entry is refused by the check before it is added.
         Overflowing{"entryBeyondDoubleRange", {hidden("2.5")}, "1E+400", 2.5f, "Suma = 2.5"}),

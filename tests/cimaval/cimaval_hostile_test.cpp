@@ -28,7 +28,8 @@ TEST_P(CimavalHostile, ShowsTheLargestAndStaysUsable) {
 
     double largest = 4;
     if (hostileCase.box != "EBmayor") {
-        const auto replaced = std::find(valueBoxes.begin(), valueBoxes.end(), hostileCase.box) - valueBoxes.begin();
+        const auto replaced =
+            std::find(valueBoxes.begin(), valueBoxes.end(), hostileCase.box) - valueBoxes.begin();
         std::array<double, 4> values{1, 2, 3, 4};
         values[static_cast<std::size_t>(replaced)] = hostileCase.text.value;
         largest = *std::max_element(values.begin(), values.end());

@@ -85,7 +85,8 @@ TEST(CincovalErrors, AnOverflowAtTheFifthPressLeavesTheInputOpenForASixth) {
     expectOverflows(driver, 1);
     EXPECT_EQ(driver.form().cantidad, 5);
     EXPECT_EQ(driver.caption("LValor"), "Valor 5: ");
-    for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"}) EXPECT_FALSE(driver.visible(name));
+    for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"})
+        EXPECT_FALSE(driver.visible(name));
     EXPECT_TRUE(driver.enabled("EBvalor"));
     EXPECT_TRUE(driver.enabled("Bsumador"));
 

@@ -35,7 +35,8 @@ TEST_P(CincovalHostile, CountsTheTextAsOneValueAndStaysUsable) {
     EXPECT_FALSE(driver.enabled("Bsumador"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CincovalHostile, ::testing::ValuesIn(hostile::hostileCases({"EBvalor"})),
+INSTANTIATE_TEST_SUITE_P(Texts, CincovalHostile,
+                         ::testing::ValuesIn(hostile::hostileCases({"EBvalor"})),
                          [](const auto& info) { return hostile::caseName(info.param); });
 
 }  // namespace

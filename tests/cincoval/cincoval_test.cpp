@@ -35,7 +35,8 @@ TEST_P(FiveValues, ShowsTheResultsAfterTheFifthPressAndTakesNoMoreInput) {
     EXPECT_EQ(driver.caption("LsumaTotal"), sequence.suma);
     EXPECT_EQ(driver.caption("Lpromedio"), sequence.promedio);
     EXPECT_EQ(driver.caption("LmayoresQue100"), sequence.mayores);
-    for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"}) EXPECT_TRUE(driver.visible(name));
+    for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"})
+        EXPECT_TRUE(driver.visible(name));
     EXPECT_FALSE(driver.enabled("EBvalor"));
     EXPECT_FALSE(driver.enabled("Bsumador"));
     EXPECT_EQ(driver.caption("Bsumador"), "Suma Valor 1");
@@ -50,16 +51,40 @@ TEST_P(FiveValues, ShowsTheResultsAfterTheFifthPressAndTakesNoMoreInput) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, FiveValues,
     ::testing::Values(
-        Sequence{"tens", {"10", "20", "30", "40", "50"}, "Suma = 150", "Promedio = 30", "Mayores que 100 = 0"},
-        Sequence{"overHundred", {"100", "101", "100.6", "-200", "0"}, "Suma = 102", "Promedio = 20.4", "Mayores que 100 = 2"},
-        Sequence{"negative", {"-10", "-10", "-10", "-10", "-10"}, "Suma = -50", "Promedio = -10", "Mayores que 100 = 0"},
+        Sequence{"tens",
+                 {"10", "20", "30", "40", "50"},
+                 "Suma = 150",
+                 "Promedio = 30",
+                 "Mayores que 100 = 0"},
+        Sequence{"overHundred",
+                 {"100", "101", "100.6", "-200", "0"},
+                 "Suma = 102",
+                 "Promedio = 20.4",
+                 "Mayores que 100 = 2"},
+        Sequence{"negative",
+                 {"-10", "-10", "-10", "-10", "-10"},
+                 "Suma = -50",
+                 "Promedio = -10",
+                 "Mayores que 100 = 0"},
         // A sum of 7 gives the single nearest 1.4, shown by its shortest digits.
-        Sequence{"sevenFifths", {"3", "4", "0", "0", "0"}, "Suma = 7", "Promedio = 1.4", "Mayores que 100 = 0"},
+        Sequence{"sevenFifths",
+                 {"3", "4", "0", "0", "0"},
+                 "Suma = 7",
+                 "Promedio = 1.4",
+                 "Mayores que 100 = 0"},
         // The sum is rounded to a 16-bit integer at every press, halves to even:
         // 0.5 -> 0, 0 + 1.5 -> 2, 2 + 0.5 -> 2, 2 + 2.5 = 4.5 -> 4, 4 + 100.4 = 104.4 -> 104.
-        Sequence{"halvesToEven", {"0.5", "1.5", "0.5", "2.5", "100.4"}, "Suma = 104", "Promedio = 20.8", "Mayores que 100 = 1"},
+        Sequence{"halvesToEven",
+                 {"0.5", "1.5", "0.5", "2.5", "100.4"},
+                 "Suma = 104",
+                 "Promedio = 20.8",
+                 "Mayores que 100 = 1"},
         // An empty box and letters count as 0; the same text pressed again counts again.
-        Sequence{"emptyAndLetters", {"", "abc", "7", "7", "12abc"}, "Suma = 26", "Promedio = 5.2", "Mayores que 100 = 0"}),
+        Sequence{"emptyAndLetters",
+                 {"", "abc", "7", "7", "12abc"},
+                 "Suma = 26",
+                 "Promedio = 5.2",
+                 "Mayores que 100 = 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cincoval, OpensWithThePromptAndTheFocusInTheBox) {
@@ -68,7 +93,8 @@ TEST(Cincoval, OpensWithThePromptAndTheFocusInTheBox) {
     EXPECT_EQ(driver.caption("LValor"), "valor 1:");
     EXPECT_EQ(driver.text("EBvalor"), "");
     EXPECT_EQ(driver.focused(), &driver.control("EBvalor"));
-    for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"}) EXPECT_FALSE(driver.visible(name));
+    for (auto name : {"LsumaTotal", "Lpromedio", "LmayoresQue100"})
+        EXPECT_FALSE(driver.visible(name));
     EXPECT_TRUE(driver.visible("LValor"));
 }
 

@@ -12,7 +12,7 @@
 #include "contador/form1.hpp"
 #include "expected_printout.hpp"
 #include "form_driver.hpp"
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 #include "frame/runtime/print_list.hpp"
 
 namespace {
@@ -78,7 +78,8 @@ TEST_P(Presses, EachPressAppendsTheSamePrintoutBelowTheLastOne) {
     for (int i = 0; i < presses; ++i) expected += expectedPrintout();
     expected << QString();  // the line the print position stands on, still empty
     EXPECT_EQ(box(driver).lines(), expected);
-    EXPECT_EQ(box(driver).printPosition(), QPointF(0, presses * printedLines * lineSpacing(box(driver))));
+    EXPECT_EQ(box(driver).printPosition(),
+              QPointF(0, presses * printedLines * lineSpacing(box(driver))));
     EXPECT_EQ(box(driver).size(), size);  // AutoSize without a picture keeps the stored size
     EXPECT_TRUE(driver.errors().empty());
 }
@@ -117,16 +118,21 @@ TEST(Contador, TheArrowsMoveTheReadingPositionLineByLine) {
     press(driver, 1);
     frame::PictureBoxWidget& picture = box(driver);
     picture.setFocus();
-    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&picture)->textInterface();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(&picture)->textInterface();
     const QStringList lines = expectedPrintout();
     const auto startOf = [&](int line) {
         int offset = 0;
         for (int i = 0; i < line; ++i) offset += static_cast<int>(lines[i].size()) + 1;
         return offset;
     };
-    struct Key { Qt::Key key; Qt::KeyboardModifiers modifiers; int line; };
-    const Key keys[] = {{Qt::Key_Up, Qt::NoModifier, 0},       {Qt::Key_Down, Qt::NoModifier, 1},
-                        {Qt::Key_Down, Qt::NoModifier, 2},     {Qt::Key_Up, Qt::NoModifier, 1},
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int line;
+    };
+    const Key keys[] = {{Qt::Key_Up, Qt::NoModifier, 0},        {Qt::Key_Down, Qt::NoModifier, 1},
+                        {Qt::Key_Down, Qt::NoModifier, 2},      {Qt::Key_Up, Qt::NoModifier, 1},
                         {Qt::Key_End, Qt::ControlModifier, 21}, {Qt::Key_Down, Qt::NoModifier, 21},
                         {Qt::Key_Home, Qt::ControlModifier, 0}};
     for (const Key& key : keys) {
@@ -203,7 +209,8 @@ TEST(Contador, EveryLineIsDrawnAndTheSecondPrintoutStartsBelowTheFirst) {
     const qreal spacing = lineSpacing(box(driver));
     press(driver, 1);
     for (int line = 0; line < printedLines; ++line)
-        EXPECT_TRUE(hasInk(box(driver), line * spacing, (line + 1) * spacing)) << "line " << line + 1;
+        EXPECT_TRUE(hasInk(box(driver), line * spacing, (line + 1) * spacing))
+            << "line " << line + 1;
     EXPECT_FALSE(hasInk(box(driver), printedLines * spacing, box(driver).height()));
 
     const QRect firstRows(0, 0, box(driver).width(), static_cast<int>(printedLines * spacing));
@@ -260,11 +267,12 @@ using frame::ValueType;
 
 INSTANTIATE_TEST_SUITE_P(
     Contador, PrintLists,
-    ::testing::Values(StoredList{"number", lists::number, ValueType::Long, PrintSeparator::Semicolon},
-                      StoredList{"lineBreak", lists::lineBreak, ValueType::Empty, PrintSeparator::EndOfLine},
-                      StoredList{"closing", lists::closing, ValueType::String, PrintSeparator::EndOfLine},
-                      StoredList{"sumLabel", lists::sumLabel, ValueType::String, PrintSeparator::Semicolon},
-                      StoredList{"sum", lists::sum, ValueType::Long, PrintSeparator::EndOfLine}),
+    ::testing::Values(
+        StoredList{"number", lists::number, ValueType::Long, PrintSeparator::Semicolon},
+        StoredList{"lineBreak", lists::lineBreak, ValueType::Empty, PrintSeparator::EndOfLine},
+        StoredList{"closing", lists::closing, ValueType::String, PrintSeparator::EndOfLine},
+        StoredList{"sumLabel", lists::sumLabel, ValueType::String, PrintSeparator::Semicolon},
+        StoredList{"sum", lists::sum, ValueType::Long, PrintSeparator::EndOfLine}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -184,7 +184,8 @@ std::optional<std::string> Node::lineAt(int offset) const {
         atspi_text_get_text_at_offset(text, offset, ATSPI_TEXT_BOUNDARY_LINE_START, &error);
     g_object_unref(text);
     std::optional<std::string> result;
-    if (error == nullptr && range != nullptr) result = range->content != nullptr ? range->content : "";
+    if (error == nullptr && range != nullptr)
+        result = range->content != nullptr ? range->content : "";
     if (range != nullptr) {
         g_free(range->content);
         g_free(range);
@@ -198,7 +199,8 @@ std::optional<Rect> Node::characterExtents(int offset) const {
     AtspiText* text = atspi_accessible_get_text_iface(object_);
     if (text == nullptr) return std::nullopt;
     GError* error = nullptr;
-    AtspiRect* box = atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, &error);
+    AtspiRect* box =
+        atspi_text_get_character_extents(text, offset, ATSPI_COORD_TYPE_SCREEN, &error);
     g_object_unref(text);
     drop(error);
     if (box == nullptr) return std::nullopt;

@@ -36,7 +36,8 @@ TEST(Cincoval, AnAccessibilityClientEditsTheBoxOnlyWhileItTakesTyping) {
         ASSERT_TRUE(box.setTextContents("10"));
         EXPECT_EQ(box.text(), "10");
         program.click(button);
-        ASSERT_TRUE(program.eventually(e2e::nameIs(prompt, "Valor " + std::to_string(next) + ": ")));
+        ASSERT_TRUE(
+            program.eventually(e2e::nameIs(prompt, "Valor " + std::to_string(next) + ": ")));
     }
     ASSERT_TRUE(program.eventually(e2e::isDisabled(box)));
 

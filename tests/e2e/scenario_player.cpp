@@ -14,9 +14,10 @@ namespace e2e {
 namespace {
 
 AtspiRole roleOf(const std::string& role) {
-    static const std::map<std::string, AtspiRole> roles = {
-        {"text", ATSPI_ROLE_TEXT}, {"button", ATSPI_ROLE_PUSH_BUTTON},
-        {"label", ATSPI_ROLE_LABEL}, {"image", ATSPI_ROLE_IMAGE}};
+    static const std::map<std::string, AtspiRole> roles = {{"text", ATSPI_ROLE_TEXT},
+                                                           {"button", ATSPI_ROLE_PUSH_BUTTON},
+                                                           {"label", ATSPI_ROLE_LABEL},
+                                                           {"image", ATSPI_ROLE_IMAGE}};
     return roles.at(role);
 }
 
@@ -31,10 +32,12 @@ std::map<std::string, Node> findControls(Program& program, const ProgramScenario
     for (const ScenarioControl& control : table.controls) {
         const std::size_t index = seen[{control.role, control.name}]++;
         const NodeTest test = hasRoleAndName(roleOf(control.role), control.name);
-        const Condition found{control.role + " " + control.name + " #" + std::to_string(index + 1),
-                              [&] { return findAll(program.window(), test).size() > index; },
-                              [&] { return std::to_string(findAll(program.window(), test).size()) + " found"; }};
-        if (!program.eventually(found)) throw std::runtime_error("no control " + control.id + "\n" + program.tree());
+        const Condition found{
+            control.role + " " + control.name + " #" + std::to_string(index + 1),
+            [&] { return findAll(program.window(), test).size() > index; },
+            [&] { return std::to_string(findAll(program.window(), test).size()) + " found"; }};
+        if (!program.eventually(found))
+            throw std::runtime_error("no control " + control.id + "\n" + program.tree());
         nodes[control.id] = findAll(program.window(), test)[index];
     }
     return nodes;
@@ -75,16 +78,18 @@ std::string spokenNotice(const QJsonArray& texts) {
     for (const QJsonValue value : texts) {
         const QString part = value.toString().simplified();
         if (part.isEmpty()) continue;
-        if (!joined.isEmpty()) joined += joined.back() == u'.' || joined.back() == u':' || joined.back() == u';' ? " " : ". ";
+        if (!joined.isEmpty())
+            joined += joined.back() == u'.' || joined.back() == u':' || joined.back() == u';'
+                          ? " "
+                          : ". ";
         joined += part;
     }
     return joined.toStdString();
 }
 
 void expectAnnounced(Program& program, const QJsonArray& texts) {
-    const auto notice = findFirst(program.window(), [](const Node& node) {
-        return node.role() == ATSPI_ROLE_NOTIFICATION;
-    });
+    const auto notice = findFirst(
+        program.window(), [](const Node& node) { return node.role() == ATSPI_ROLE_NOTIFICATION; });
     ASSERT_TRUE(notice) << "the window has no notification\n" << program.tree();
     EXPECT_TRUE(program.eventually(nameIs(*notice, spokenNotice(texts))));
     EXPECT_TRUE(program.eventually(isShowing(*notice)));
@@ -97,15 +102,15 @@ void answerProgress(Program& program, const ProgramScenarios& table, const QJson
     const Node dialog = program.waitForDialog();
     ASSERT_TRUE(program.eventually(nameIs(dialog, table.program)));
     const std::string line = text(step["progress"]);
-    const Condition shown{"the progress dialog saying \"" + line + "\" over a progress bar",
-                          [&] {
-                              const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
-                              const auto bar = findFirst(dialog, [](const Node& node) {
-                                  return node.role() == ATSPI_ROLE_PROGRESS_BAR;
-                              });
-                              return label && label->showing() && bar && bar->showing();
-                          },
-                          [] { return std::string("no such label and bar showing"); }};
+    const Condition shown{
+        "the progress dialog saying \"" + line + "\" over a progress bar",
+        [&] {
+            const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
+            const auto bar = findFirst(
+                dialog, [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
+            return label && label->showing() && bar && bar->showing();
+        },
+        [] { return std::string("no such label and bar showing"); }};
     ASSERT_TRUE(program.eventually(shown));
     if (step.contains("answer")) {
         program.x().pressKey(keysym(text(step["answer"])));
@@ -115,15 +120,19 @@ void answerProgress(Program& program, const ProgramScenarios& table, const QJson
     }
 }
 
-void expect(Program& program, const ProgramScenarios& table, const Node& node, const QJsonObject& step) {
+void expect(Program& program, const ProgramScenarios& table, const Node& node,
+            const QJsonObject& step) {
     const std::string what = QJsonDocument(step).toJson(QJsonDocument::Compact).toStdString();
     const auto check = [&](const Condition& condition) {
         EXPECT_TRUE(program.eventually(condition)) << what;
     };
-    if (step.contains("showing")) check(step["showing"].toBool() ? isShowing(node) : isHidden(node));
+    if (step.contains("showing"))
+        check(step["showing"].toBool() ? isShowing(node) : isHidden(node));
     if (step.contains("text")) check(textIs(node, expectedText(table, step["text"])));
-    if (step.contains("enabled")) check(step["enabled"].toBool() ? isEnabled(node) : isDisabled(node));
-    if (step.contains("focused")) check(step["focused"].toBool() ? hasFocus(node) : notFocused(node));
+    if (step.contains("enabled"))
+        check(step["enabled"].toBool() ? isEnabled(node) : isDisabled(node));
+    if (step.contains("focused"))
+        check(step["focused"].toBool() ? hasFocus(node) : notFocused(node));
     if (step.contains("name")) check(nameIs(node, text(step["name"])));
 }
 
@@ -141,7 +150,8 @@ void playStep(Program& program, const ProgramScenarios& table, std::map<std::str
     } else if (step.contains("expect")) {
         expect(program, table, nodes.at(text(step["expect"])), step);
     } else if (step.contains("error")) {
-        ASSERT_TRUE(program.answerMessage(table.program, text(step["error"]), keysym(text(step["answer"]))));
+        ASSERT_TRUE(program.answerMessage(table.program, text(step["error"]),
+                                          keysym(text(step["answer"]))));
     } else if (step.contains("progress")) {
         answerProgress(program, table, step);
     } else if (step.contains("announced")) {
@@ -156,7 +166,8 @@ void playStep(Program& program, const ProgramScenarios& table, std::map<std::str
 void play(Program& program, const ProgramScenarios& table, const Scenario& scenario) {
     std::map<std::string, Node> nodes = findControls(program, table);
     for (const QJsonValue step : scenario.steps) {
-        if (step["only"].isString() && step["only"].toString() != QLatin1String("desktop")) continue;
+        if (step["only"].isString() && step["only"].toString() != QLatin1String("desktop"))
+            continue;
         ASSERT_NO_FATAL_FAILURE(playStep(program, table, nodes, step.toObject()));
         if (testing::Test::HasFailure()) return;
     }

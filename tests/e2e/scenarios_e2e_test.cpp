@@ -11,7 +11,8 @@
 namespace {
 
 const e2e::ProgramScenarios& table() {
-    static const e2e::ProgramScenarios scenarios = e2e::loadScenarios(CINCO_SCENARIO_TABLE, CINCO_E2E_NAME);
+    static const e2e::ProgramScenarios scenarios =
+        e2e::loadScenarios(CINCO_SCENARIO_TABLE, CINCO_E2E_NAME);
     return scenarios;
 }
 

@@ -86,7 +86,8 @@ bool ScreenReader::readLog(const std::string& fragment) {
     pending_ += chunk;
     bool found = false;
     std::size_t start = 0;
-    for (std::size_t end; (end = pending_.find('\n', start)) != std::string::npos; start = end + 1) {
+    for (std::size_t end; (end = pending_.find('\n', start)) != std::string::npos;
+         start = end + 1) {
         const std::string line = pending_.substr(start, end - start);
         found |= !fragment.empty() && line.find(fragment) != std::string::npos;
         if (auto words = spokenWords(line)) utterances_.push_back(*words);
@@ -111,12 +112,12 @@ testing::AssertionResult ScreenReader::says(const std::string& words,
             return testing::AssertionSuccess();
         }
         if (!orca_->running())
-            return testing::AssertionFailure() << "expected Orca to say " << quoted(words)
-                                               << ", but it ended";
+            return testing::AssertionFailure()
+                   << "expected Orca to say " << quoted(words) << ", but it ended";
         if (Clock::now() > deadline)
             return testing::AssertionFailure()
-                   << "expected Orca to say " << quoted(words) << "; it said since the last wait:"
-                   << listed(saidSince(mark_));
+                   << "expected Orca to say " << quoted(words)
+                   << "; it said since the last wait:" << listed(saidSince(mark_));
         std::this_thread::sleep_for(pollInterval);
     }
 }

@@ -46,19 +46,37 @@ std::vector<Scenario> scenarios() {
         return Press{{{"valor 1:", value}}, key, notice};
     };
     return {
-        {"cincoval", CINCO_E2E_CINCOVAL, cincovalTitle, "Suma Valor 1",
+        {"cincoval",
+         CINCO_E2E_CINCOVAL,
+         cincovalTitle,
+         "Suma Valor 1",
          {cincoval("10", XK_Return, "Valor 2:"), cincoval("20", XK_space, "Valor 3:"),
           cincoval("30", XK_Return, "Valor 4:"), cincoval("40", 0, "Valor 5:"),
           cincoval("50", XK_Return, "Suma = 150. Promedio = 30. Mayores que 100 = 0. Valor 6:")}},
-        {"cimaval", CINCO_E2E_CIMAVAL, "Conseguir el mayor de cuatro valores", "Consigue Mayor",
-         {{{{"Valor1", "-5"}, {"Valor2", "123456789"}, {"Valor3", "3"}, {"Valor4", "7"}}, 0, "123456792"},
+        {"cimaval",
+         CINCO_E2E_CIMAVAL,
+         "Conseguir el mayor de cuatro valores",
+         "Consigue Mayor",
+         {{{{"Valor1", "-5"}, {"Valor2", "123456789"}, {"Valor3", "3"}, {"Valor4", "7"}},
+           0,
+           "123456792"},
           {{{"Valor4", "200000000"}}, XK_Return, "200000000"}}},
-        {"sumatoria", CINCO_E2E_SUMATORIA, "Form1", "Calcula Sumatoria",
+        {"sumatoria",
+         CINCO_E2E_SUMATORIA,
+         "Form1",
+         "Calcula Sumatoria",
          {{{{"a", "1"}, {"b", "3"}, {"x", "1"}}, 0, "14"}, {{{"x", "0.5"}}, XK_Return, "12"}}},
-        {"contador", CINCO_E2E_CONTADOR, "Form1", "Genera Valores",
+        {"contador",
+         CINCO_E2E_CONTADOR,
+         "Form1",
+         "Genera Valores",
          {{{}, 0, "suma = 401000"}, {{}, XK_Return, "suma = 401000"}}},
-        {"acopio", CINCO_E2E_ACOPIO, "Suma todos los valores entrados antes de un 0", "Suma",
-         {{{{"Entre un valor", "0"}}, 0, "Suma = 0"}, {{{"Entre un valor", "0"}}, XK_space, "Suma = 0"}}},
+        {"acopio",
+         CINCO_E2E_ACOPIO,
+         "Suma todos los valores entrados antes de un 0",
+         "Suma",
+         {{{{"Entre un valor", "0"}}, 0, "Suma = 0"},
+          {{{"Entre un valor", "0"}}, XK_space, "Suma = 0"}}},
     };
 }
 
@@ -187,8 +205,8 @@ TEST_F(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
     EXPECT_TRUE(reader.says("alert cincoval."));
     EXPECT_TRUE(reader.says("Desbordamiento: el resultado no cabe en la variable."));
     EXPECT_TRUE(reader.says("Aceptar push button."));
-    ASSERT_TRUE(program.answerMessage("cincoval", "Desbordamiento: el resultado no cabe en la variable.",
-                                      XK_Return));
+    ASSERT_TRUE(program.answerMessage(
+        "cincoval", "Desbordamiento: el resultado no cabe en la variable.", XK_Return));
     ASSERT_TRUE(quietUntilNow(program, reader));
     EXPECT_EQ(notices(reader.saidSince(start)), std::vector<std::string>{});
 }
@@ -207,7 +225,8 @@ TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
     // read whole, as the printout shows it (Orca leaves out the blanks at its end).
     const auto line = [](int first) {
         std::string text;
-        for (int value = first; value < first + 100; value += 5) text += " " + std::to_string(value) + " ";
+        for (int value = first; value < first + 100; value += 5)
+            text += " " + std::to_string(value) + " ";
         return text.substr(0, text.size() - 1);
     };
     program.x().pressKey(XK_Down);

@@ -108,8 +108,9 @@ void noThreadToBeHad(Setting& s) {
     fs::create_directory(home);
     if (chown(home.c_str(), 65534, 65534) != 0) s.skipped = "cannot give nobody a home";
     fs::permissions(home, fs::perms(0700));
-    s.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
-                "prlimit",  "--nproc=1",    "--"};
+    s.prefix = {
+        "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "prlimit", "--nproc=1",
+        "--"};
     s.environment = {"HOME=" + home.string(), "XDG_RUNTIME_DIR=" + home.string()};
 }
 

@@ -11,7 +11,7 @@
 
 #include "acopio/form1.hpp"
 #include "form_driver.hpp"
-#include "frame/forms/text_box_widget.hpp"
+#include "frame/qt/text_box_widget.hpp"
 
 namespace {
 

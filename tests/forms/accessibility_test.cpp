@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "form_driver.hpp"
-#include "frame/forms/announcements.hpp"
+#include "frame/qt/announcements.hpp"
 #include "test_window.hpp"
 
 namespace {
@@ -21,7 +21,9 @@ namespace {
 using forms_test::TestWindow;
 using frame::testing::FormDriver;
 
-QAccessibleInterface* accessibleOf(QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); }
+QAccessibleInterface* accessibleOf(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget);
+}
 
 // The window's children with the notification role, as a client finds them.
 std::vector<QAccessibleInterface*> notices(QWidget& window) {
@@ -81,12 +83,15 @@ TEST(Accessibility, APressAnnouncesWhatItShowedOnceInTheOrderSet) {
              f.label("Ldato").setCaption("Suma = 150");
          },
          {"7. Suma = 150"}},
-        {"a label shown by the press", [](TestWindow& f) {
+        {"a label shown by the press",
+         [](TestWindow& f) {
              f.label("Loculta").setVisible(true);
              f.label("Loculta").setCaption("Suma = 5");
          },
          {"Suma = 5"}},
-        {"a hidden label is not heard", [](TestWindow& f) { f.label("Loculta").setCaption("oculto"); }, {}},
+        {"a hidden label is not heard",
+         [](TestWindow& f) { f.label("Loculta").setCaption("oculto"); },
+         {}},
         {"an empty text says nothing", [](TestWindow& f) { f.textBox("EBdato").setText(""); }, {}},
         {"nothing shown", [](TestWindow&) {}, {}},
         {"stopped by an error: the message box speaks",
@@ -150,7 +155,9 @@ TEST(Accessibility, DisablingAnotherControlLeavesTheFocusWhereItIs) {
 
 TEST(Accessibility, ATextSetByAHandlerShowsItsBeginning) {
     FormDriver driver(forms_test::withLoad);
-    driver.form().onFail = [](TestWindow& f) { f.textBox("EBdato").setText("2.6561398887587476E+93"); };
+    driver.form().onFail = [](TestWindow& f) {
+        f.textBox("EBdato").setText("2.6561398887587476E+93");
+    };
     driver.click("Bfalla");
     auto& box = driver.control<QLineEdit>("EBdato");
     QAccessibleTextInterface* text = accessibleOf(box)->textInterface();
@@ -167,8 +174,8 @@ TEST(Accessibility, QtsOwnTextsAreSpanish) {
     QStringList texts;
     for (const QAction* action : menu->actions())
         if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
-    EXPECT_EQ(texts, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar",
-                                  "Borrar", "Seleccionar todo"}));
+    EXPECT_EQ(texts, (QStringList{"&Deshacer", "&Rehacer", "Cor&tar", "&Copiar", "&Pegar", "Borrar",
+                                  "Seleccionar todo"}));
 }
 
 }  // namespace

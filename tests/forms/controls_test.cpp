@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "form_driver.hpp"
-#include "frame/forms/fonts.hpp"
+#include "frame/qt/fonts.hpp"
 #include "test_window.hpp"
 
 namespace {
@@ -43,7 +43,8 @@ TEST(Controls, AnUnknownNameOrAWrongKindIsAFailedControlCall) {
         {"box as label", [](auto& f) { f.label("EBdato").setCaption("x"); }, "EBdato", "Caption"},
         {"unknown visible", [](auto& f) { f.label("Lnada").setVisible(true); }, "Lnada", "Visible"},
         {"unknown enabled", [](auto& f) { f.commandButton("B").setEnabled(true); }, "B", "Enabled"},
-        {"print on a button", [](auto& f) { f.pictureBox("Bcuenta").print({}, {}); }, "Bcuenta", "Print"},
+        {"print on a button", [](auto& f) { f.pictureBox("Bcuenta").print({}, {}); }, "Bcuenta",
+         "Print"},
     };
     for (const auto& call : calls) {
         FormDriver driver(forms_test::withLoad);
@@ -92,7 +93,8 @@ TEST(Controls, WidgetsAreNamedAfterTheirControlsAndBoxesAfterTheirLabels) {
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&driver.control("EBdato"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(QAccessible::Name), "Dato");
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&driver.control("Bcuenta"));
+    QAccessibleInterface* button =
+        QAccessible::queryAccessibleInterface(&driver.control("Bcuenta"));
     EXPECT_EQ(button->text(QAccessible::Name), "Cuenta");
 }
 

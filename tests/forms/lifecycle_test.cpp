@@ -102,7 +102,8 @@ TEST(Lifecycle, ADisabledButtonDeliversNoClickAndADisabledBoxTakesNoInput) {
 TEST(Lifecycle, ResizingTheWindowMovesAndResizesNoControl) {
     FormDriver driver(forms_test::withLoad);
     std::vector<QRect> before;
-    for (const auto& entry : driver.form().widgets().controls) before.push_back(entry.widget->geometry());
+    for (const auto& entry : driver.form().widgets().controls)
+        before.push_back(entry.widget->geometry());
     driver.window().resize(900, 700);
     QTRY_COMPARE(driver.window().size(), QSize(900, 700));
     driver.window().resize(100, 80);

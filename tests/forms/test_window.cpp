@@ -34,10 +34,15 @@ void Bfalla_Click(TestWindow& form) {
     form.trace.push_back("after");
 }
 
-constexpr frame::WindowDescription window{
-    .name = "Form1", .caption = "Ventana de prueba",
-    .left = 60, .top = 450, .width = 6390, .height = 4965,
-    .startUpPosition = 3, .font = frame::noFontStored, .controls = controls};
+constexpr frame::WindowDescription window{.name = "Form1",
+                                          .caption = "Ventana de prueba",
+                                          .left = 60,
+                                          .top = 450,
+                                          .width = 6390,
+                                          .height = 4965,
+                                          .startUpPosition = 3,
+                                          .font = frame::noFontStored,
+                                          .controls = controls};
 
 const frame::EventBinding<TestWindow> loadBindings[] = {
     {frame::windowObjectName, frame::Event::Load, Form_Load},
@@ -47,7 +52,8 @@ const frame::EventBinding<TestWindow> loadBindings[] = {
 
 }  // namespace
 
-const frame::ProjectDescription<TestWindow> withLoad{"prueba", "", 1, "Form1", window, loadBindings};
+const frame::ProjectDescription<TestWindow> withLoad{"prueba", "",     1,
+                                                     "Form1",  window, loadBindings};
 const frame::ProjectDescription<TestWindow> withoutLoad{
     "prueba", "", 1, "Form1", window, std::span(loadBindings).subspan(1)};
 

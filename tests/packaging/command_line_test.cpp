@@ -119,7 +119,8 @@ TEST(CommandLine, WithoutAnyDisplayOneSpanishLineAndStatusOne) {
 TEST(CommandLine, ADisplayThatIsNotThereIsOneSpanishLineAndStatusOne) {
     // A display number with no server behind it: Qt's platform plugin fails to connect.
     const QString display = ":1987";
-    ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X1987")) << "a server runs on " << ":1987";
+    ASSERT_FALSE(QFileInfo::exists("/tmp/.X11-unix/X1987")) << "a server runs on "
+                                                            << ":1987";
     QProcessEnvironment environment = withoutDisplay();
     environment.insert("DISPLAY", display);
     expectNoWindow(environment,

@@ -44,10 +44,13 @@ void expectDesktopEntry(const QString& path, const std::string& program) {
     std::string name = program;
     name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     const std::map<std::string, std::string> expected = {
-        {"Type", "Application"},  {"Name", name},
+        {"Type", "Application"},
+        {"Name", name},
         {"Comment[es]", kComments.at(program)},
-        {"Exec", program},        {"TryExec", program},
-        {"Icon", kIconName},      {"Categories", "Education;Math;"},
+        {"Exec", program},
+        {"TryExec", program},
+        {"Icon", kIconName},
+        {"Categories", "Education;Math;"},
         {"StartupWMClass", program},
     };
     for (const auto& [key, value] : expected) {
@@ -67,7 +70,9 @@ void expectDesktopEntry(const QString& path, const std::string& program) {
 void expectIcons(const QString& prefix) {
     for (const int size : kIconSizes) {
         const QString path = QString("%1/share/icons/hicolor/%2x%2/apps/%3.png")
-                                 .arg(prefix).arg(size).arg(kIconName);
+                                 .arg(prefix)
+                                 .arg(size)
+                                 .arg(kIconName);
         SCOPED_TRACE(path.toStdString());
         const QImage icon(path, "PNG");
         ASSERT_EQ(icon.size(), QSize(size, size));
@@ -116,7 +121,8 @@ void expectManualPages(const QString& prefix, const std::string& program) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("MANWIDTH", "80");
         environment.insert("LC_ALL", "C.UTF-8");
-        const Outcome shown = run("man", {"--warnings", "-E", "UTF-8", "-l", path}, 60000, environment);
+        const Outcome shown =
+            run("man", {"--warnings", "-E", "UTF-8", "-l", path}, 60000, environment);
         ASSERT_TRUE(shown.started) << "man is not installed";
         EXPECT_EQ(shown.status, 0) << describe(shown);
         EXPECT_EQ(shown.err, "");

@@ -43,17 +43,17 @@ protected:
 TEST_F(Package, LintianPedanticReportsNothing) {
     const QStringList changes = QDir(packageDir()).entryList({"*.changes"}, QDir::Files);
     ASSERT_EQ(changes.size(), 1);
-    const Outcome lintian =
-        run("lintian", {"--pedantic", "--display-info", "--display-experimental",
-                        QDir(packageDir()).filePath(changes.front())},
-            600000);
+    const Outcome lintian = run("lintian",
+                                {"--pedantic", "--display-info", "--display-experimental",
+                                 QDir(packageDir()).filePath(changes.front())},
+                                600000);
     ASSERT_TRUE(lintian.started) << "lintian is not installed";
     EXPECT_EQ(lintian.status, 0) << describe(lintian);
     // Every tag is a line "E: ", "W: ", "I: ", "P: " or "X: "; overridden ones are not shown.
     std::istringstream lines(lintian.out + lintian.err);
     for (std::string line; std::getline(lines, line);) {
-        EXPECT_FALSE(line.size() > 2 && line[1] == ':' && std::string("EWIPX").find(line[0]) !=
-                                                               std::string::npos)
+        EXPECT_FALSE(line.size() > 2 && line[1] == ':' &&
+                     std::string("EWIPX").find(line[0]) != std::string::npos)
             << line;
     }
 }
@@ -102,12 +102,12 @@ TEST_F(Package, ProgramsAreHardened) {
     const QString root = unpack();
     for (const BuiltProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
-        const Outcome elf = run("readelf", {"-W", "-h", "-l", "-d", "--dyn-syms",
-                                            root + "/usr/bin/" + program.name});
+        const Outcome elf = run(
+            "readelf", {"-W", "-h", "-l", "-d", "--dyn-syms", root + "/usr/bin/" + program.name});
         ASSERT_EQ(elf.status, 0) << describe(elf);
-        for (const char* mark : {"DYN (Position-Independent Executable file)", "GNU_RELRO",
-                                 "(FLAGS)              BIND_NOW", "Flags: NOW PIE",
-                                 "UND __stack_chk_fail"}) {
+        for (const char* mark :
+             {"DYN (Position-Independent Executable file)", "GNU_RELRO",
+              "(FLAGS)              BIND_NOW", "Flags: NOW PIE", "UND __stack_chk_fail"}) {
             EXPECT_NE(elf.out.find(mark), std::string::npos) << mark;
         }
     }

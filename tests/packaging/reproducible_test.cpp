@@ -14,8 +14,7 @@ namespace {
 
 TEST(Reproducible, ASecondBuildElsewhereGivesTheSameBytes) {
     const QString again = QString(kBuildDir) + "/package-again";
-    const Outcome built =
-        run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
+    const Outcome built = run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
     ASSERT_EQ(built.status, 0) << describe(built).substr(0, 20000);
 
     const QStringList first = QDir(packageDir()).entryList({"*.deb"}, QDir::Files);

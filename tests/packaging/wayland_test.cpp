@@ -38,7 +38,8 @@ class Wayland : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(work.isValid());
-        ASSERT_FALSE(findTool("weston").isEmpty()) << "weston is not installed (scripts/deps --test)";
+        ASSERT_FALSE(findTool("weston").isEmpty())
+            << "weston is not installed (scripts/deps --test)";
         const QString deb = builtPackage(packageDir());
         ASSERT_FALSE(deb.isEmpty());
         const Outcome unpacked = run("dpkg-deb", {"-x", deb, work.filePath("root")});

@@ -28,7 +28,8 @@ TEST_P(TextBoxNames, AreTheCaptionsOfTheLabelsBesideThem) {
     const auto driver = byName(GetParam().program).open();
     for (const auto& [box, name] : GetParam().names) {
         EXPECT_EQ(driver->control(box).accessibleName(), "") << box;
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&driver->control(box));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(&driver->control(box));
         ASSERT_NE(accessible, nullptr) << box;
         EXPECT_EQ(accessible->text(QAccessible::Name), name) << box;
     }
@@ -36,12 +37,17 @@ TEST_P(TextBoxNames, AreTheCaptionsOfTheLabelsBesideThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, TextBoxNames,
-    ::testing::Values(
-        BoxNames{"cincoval", {{"EBvalor", "valor 1:"}}},
-        BoxNames{"cimaval", {{"EBvalor1", "Valor1"}, {"EBvalor2", "Valor2"}, {"EBvalor3", "Valor3"},
-                             {"EBvalor4", "Valor4"}, {"EBmayor", "Mayor"}}},
-        BoxNames{"sumatoria", {{"EBa", "a"}, {"EBb", "b"}, {"EBx", "x"}, {"EBsuma", "Sumatoria = "}}},
-        BoxNames{"acopio", {{"EBvalor", "Entre un valor"}}}),
+    ::testing::Values(BoxNames{"cincoval", {{"EBvalor", "valor 1:"}}},
+                      BoxNames{"cimaval",
+                               {{"EBvalor1", "Valor1"},
+                                {"EBvalor2", "Valor2"},
+                                {"EBvalor3", "Valor3"},
+                                {"EBvalor4", "Valor4"},
+                                {"EBmayor", "Mayor"}}},
+                      BoxNames{
+                          "sumatoria",
+                          {{"EBa", "a"}, {"EBb", "b"}, {"EBx", "x"}, {"EBsuma", "Sumatoria = "}}},
+                      BoxNames{"acopio", {{"EBvalor", "Entre un valor"}}}),
     [](const auto& info) { return programName(info); });
 
 // An entry that raises an error, with the real message box in place, and an ordinary entry
@@ -84,12 +90,26 @@ INSTANTIATE_TEST_SUITE_P(
     Programs, ErrorMessage,
     ::testing::Values(
         // The stopped press counted the value, so the prompt after the next one names the third.
-        Failure{"cincoval", {{"EBvalor", "40000"}}, "Bsumador", "LValor",
-                "Desbordamiento: el resultado no cabe en la variable.", {{"EBvalor", "10"}}, "Valor 3: "},
-        Failure{"sumatoria", {{"EBa", "1"}, {"EBb", "3"}, {"EBx", "0"}}, "Csuma", "EBsuma",
-                "División por cero.", {{"EBx", "1"}}, "14"},
-        Failure{"acopio", {{"EBvalor", "1E+39"}}, "Bsuma", "Lresultado",
-                "Desbordamiento de coma flotante: el resultado es demasiado grande.", {{"EBvalor", "0"}},
+        Failure{"cincoval",
+                {{"EBvalor", "40000"}},
+                "Bsumador",
+                "LValor",
+                "Desbordamiento: el resultado no cabe en la variable.",
+                {{"EBvalor", "10"}},
+                "Valor 3: "},
+        Failure{"sumatoria",
+                {{"EBa", "1"}, {"EBb", "3"}, {"EBx", "0"}},
+                "Csuma",
+                "EBsuma",
+                "División por cero.",
+                {{"EBx", "1"}},
+                "14"},
+        Failure{"acopio",
+                {{"EBvalor", "1E+39"}},
+                "Bsuma",
+                "Lresultado",
+                "Desbordamiento de coma flotante: el resultado es demasiado grande.",
+                {{"EBvalor", "0"}},
                 "Suma = Infinito"}),
     [](const auto& info) { return programName(info); });
 

@@ -22,10 +22,11 @@ Program program(const frame::ProjectDescription<Window>& project) {
 }  // namespace
 
 const Program& byName(const std::string& name) {
-    static const std::map<std::string, Program> programs{
-        {"cincoval", program(cincoval::project)}, {"cimaval", program(cimaval::project)},
-        {"sumatoria", program(sumatoria::project)}, {"contador", program(contador::project)},
-        {"acopio", program(acopio::project)}};
+    static const std::map<std::string, Program> programs{{"cincoval", program(cincoval::project)},
+                                                         {"cimaval", program(cimaval::project)},
+                                                         {"sumatoria", program(sumatoria::project)},
+                                                         {"contador", program(contador::project)},
+                                                         {"acopio", program(acopio::project)}};
     return programs.at(name);
 }
 

@@ -10,7 +10,7 @@
 
 #include "bench/startup/bare_windows.hpp"
 #include "contador/expected_printout.hpp"
-#include "frame/forms/fonts.hpp"
+#include "frame/qt/fonts.hpp"
 #include "programs.hpp"
 
 namespace {
@@ -36,17 +36,47 @@ void PrintTo(const Presses& presses, std::ostream* out) { *out << presses.progra
 const std::vector<Presses>& pressTable() {
     static const std::vector<Presses> table{
         // The same text counts again: the prompt moves on to the next value every time.
-        {"cincoval", {{"EBvalor", "120"}}, "Bsumador", "LValor", "Valor 2: ", "Valor 3: ",
-         {{"EBvalor", "5"}}, "Valor 4: "},
-        {"cimaval", {{"EBvalor1", "2.5"}, {"EBvalor2", "-1"}, {"EBvalor3", "2.5"}, {"EBvalor4", "0"}},
-         "Command1", "EBmayor", "2.5", "2.5", {{"EBvalor3", "30"}}, "30"},
+        {"cincoval",
+         {{"EBvalor", "120"}},
+         "Bsumador",
+         "LValor",
+         "Valor 2: ",
+         "Valor 3: ",
+         {{"EBvalor", "5"}},
+         "Valor 4: "},
+        {"cimaval",
+         {{"EBvalor1", "2.5"}, {"EBvalor2", "-1"}, {"EBvalor3", "2.5"}, {"EBvalor4", "0"}},
+         "Command1",
+         "EBmayor",
+         "2.5",
+         "2.5",
+         {{"EBvalor3", "30"}},
+         "30"},
         // The sum restarts at 0 at every press.
-        {"sumatoria", {{"EBa", "1"}, {"EBb", "2"}, {"EBx", "-1"}}, "Csuma", "EBsuma", "-1.25", "-1.25",
-         {{"EBb", "3"}}, "-1.3611111111111112"},
-        {"contador", {}, "Bcorre", "PicResultados", contador_test::printedText(1),
-         contador_test::printedText(2), {}, contador_test::printedText(3)},
+        {"sumatoria",
+         {{"EBa", "1"}, {"EBb", "2"}, {"EBx", "-1"}},
+         "Csuma",
+         "EBsuma",
+         "-1.25",
+         "-1.25",
+         {{"EBb", "3"}},
+         "-1.3611111111111112"},
+        {"contador",
+         {},
+         "Bcorre",
+         "PicResultados",
+         contador_test::printedText(1),
+         contador_test::printedText(2),
+         {},
+         contador_test::printedText(3)},
         // 2.5 pressed twice is added twice: the 0 shows 5.
-        {"acopio", {{"EBvalor", "2.5"}}, "Bsuma", "Lresultado", "Label2", "Label2", {{"EBvalor", "0"}},
+        {"acopio",
+         {{"EBvalor", "2.5"}},
+         "Bsuma",
+         "Lresultado",
+         "Label2",
+         "Label2",
+         {{"EBvalor", "0"}},
          "Suma = 5"},
     };
     return table;
@@ -83,8 +113,9 @@ TEST_P(EveryProgram, BareTwinOfTheWindowIsItsDescriptionInPixels) {
                                                                 : bare::Kind::Plain;
         EXPECT_EQ(bare.kind, kind) << described.name;
         EXPECT_EQ(std::string_view(bare.text), described.caption) << described.name;
-        EXPECT_EQ(QRect(bare.x, bare.y, bare.width, bare.height),
-                  QRect(px(described.left), px(described.top), px(described.width), px(described.height)))
+        EXPECT_EQ(
+            QRect(bare.x, bare.y, bare.width, bare.height),
+            QRect(px(described.left), px(described.top), px(described.width), px(described.height)))
             << described.name;
         EXPECT_EQ(bare.points, described.font.points) << described.name;
     }
@@ -93,8 +124,9 @@ TEST_P(EveryProgram, BareTwinOfTheWindowIsItsDescriptionInPixels) {
 // The controls that take the focus (all but labels), by tab position.
 std::vector<std::string> tabOrder(std::span<const frame::ControlDescription> controls) {
     std::vector<frame::ControlDescription> focusable;
-    std::ranges::copy_if(controls, std::back_inserter(focusable),
-                         [](const auto& control) { return control.kind != frame::ControlKind::Label; });
+    std::ranges::copy_if(controls, std::back_inserter(focusable), [](const auto& control) {
+        return control.kind != frame::ControlKind::Label;
+    });
     std::ranges::sort(focusable, {}, &frame::ControlDescription::tabIndex);
     std::vector<std::string> names;
     for (const auto& control : focusable) names.emplace_back(control.name);
@@ -135,7 +167,8 @@ TEST_P(EveryProgram, EnterAndEscapePressNoButtonFromAnyControlButTheButtons) {
         using enum frame::ControlKind;
         if (entry.kind == Label || entry.kind == CommandButton) continue;
         entry.widget->setFocus(Qt::TabFocusReason);
-        for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) QTest::keyClick(entry.widget, key);
+        for (auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(entry.widget, key);
     }
     EXPECT_EQ(windowState(*driver), before);
     EXPECT_TRUE(driver->errors().empty());

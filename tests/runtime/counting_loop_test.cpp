@@ -139,7 +139,8 @@ TEST(CountingLoop, LargeCountersThatStillAdvanceAreNotRefused) {
     const double p52 = 4503599627370496.0, p53 = 9007199254740992.0;
     EXPECT_EQ(run(Value(p52), Value(p52 + 3), one).passes,
               (std::vector<double>{p52, p52 + 1, p52 + 2, p52 + 3}));
-    EXPECT_EQ(run(Value(p53 - 2), Value(p53 - 1), one).passes, (std::vector<double>{p53 - 2, p53 - 1}));
+    EXPECT_EQ(run(Value(p53 - 2), Value(p53 - 1), one).passes,
+              (std::vector<double>{p53 - 2, p53 - 1}));
     EXPECT_EQ(run(Value(-p53), Value(-p53 + 2), one).passes,
               (std::vector<double>{-p53, -p53 + 1, -p53 + 2}));
     EXPECT_EQ(run(Value(p53), Value(p53 + 4), Value(2.0)).passes,

@@ -54,7 +54,8 @@ TEST(RuntimeError, RaisersThrowTheMatchingError) {
         FAIL() << "raiseControlCall returned";
     } catch (const RuntimeError& error) {
         EXPECT_EQ(error.kind(), ErrorKind::ControlCall);
-        EXPECT_STREQ(error.what(), "Error al usar un control: «Bsuma» no tiene la propiedad «Text».");
+        EXPECT_STREQ(error.what(),
+                     "Error al usar un control: «Bsuma» no tiene la propiedad «Text».");
     }
 }
 

@@ -28,28 +28,34 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, NumericValueTable,
-    testing::Values(
-        TextCase{"150", 150.0}, TextCase{"  150", 150.0}, TextCase{"\t150\t ", 150.0},
-        TextCase{" \t -3 ", -3.0}, TextCase{"+7", 7.0}, TextCase{"12abc", 12.0},
-        TextCase{"7,5", 7.0}, TextCase{"", 0.0}, TextCase{"   ", 0.0}, TextCase{"abc", 0.0},
-        TextCase{"-", 0.0}, TextCase{"+", 0.0}, TextCase{".", 0.0}, TextCase{"-.", 0.0},
-        TextCase{"1.", 1.0}, TextCase{".5", 0.5}, TextCase{"-.5", -0.5},
-        TextCase{"12.25", 12.25}, TextCase{"1e", 1.0}, TextCase{"1e+", 1.0},
-        TextCase{"1e-", 1.0}, TextCase{"1E3", 1000.0}, TextCase{"1e+3", 1000.0},
-        TextCase{"2.5e-3", 0.0025}, TextCase{"1.e2", 100.0}, TextCase{".5E1", 5.0},
-        TextCase{"-0", -0.0}, TextCase{"-0.0e5", -0.0}, TextCase{"000", 0.0},
-        TextCase{"0.1", 0.1}, TextCase{"00012", 12.0}, TextCase{"1.2.3", 1.2},
-        TextCase{"1e5e6", 100000.0}, TextCase{"- 5", 0.0}, TextCase{"++5", 0.0},
-        TextCase{"\n5", 0.0}, TextCase{"5 6", 5.0}, TextCase{"1e400", inf},
-        TextCase{"-1e400", -inf}, TextCase{"1e-400", 0.0}, TextCase{"-1e-400", -0.0},
-        TextCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
-        TextCase{"1.7976931348623159e308", inf},
-        TextCase{"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
-        TextCase{"3e-324", std::numeric_limits<double>::denorm_min()},
-        TextCase{"2e-324", 0.0}, TextCase{"1e-310", 1e-310}, TextCase{"inf", 0.0},
-        TextCase{"nan", 0.0}, TextCase{"0x10", 0.0}, TextCase{"1e0000000002", 100.0},
-        TextCase{std::string("12\0" "5", 4), 12.0}, TextCase{"\xc2\xa0" "5", 0.0},
-        TextCase{"5\xff", 5.0}));
+    testing::Values(TextCase{"150", 150.0}, TextCase{"  150", 150.0}, TextCase{"\t150\t ", 150.0},
+                    TextCase{" \t -3 ", -3.0}, TextCase{"+7", 7.0}, TextCase{"12abc", 12.0},
+                    TextCase{"7,5", 7.0}, TextCase{"", 0.0}, TextCase{"   ", 0.0},
+                    TextCase{"abc", 0.0}, TextCase{"-", 0.0}, TextCase{"+", 0.0},
+                    TextCase{".", 0.0}, TextCase{"-.", 0.0}, TextCase{"1.", 1.0},
+                    TextCase{".5", 0.5}, TextCase{"-.5", -0.5}, TextCase{"12.25", 12.25},
+                    TextCase{"1e", 1.0}, TextCase{"1e+", 1.0}, TextCase{"1e-", 1.0},
+                    TextCase{"1E3", 1000.0}, TextCase{"1e+3", 1000.0}, TextCase{"2.5e-3", 0.0025},
+                    TextCase{"1.e2", 100.0}, TextCase{".5E1", 5.0}, TextCase{"-0", -0.0},
+                    TextCase{"-0.0e5", -0.0}, TextCase{"000", 0.0}, TextCase{"0.1", 0.1},
+                    TextCase{"00012", 12.0}, TextCase{"1.2.3", 1.2}, TextCase{"1e5e6", 100000.0},
+                    TextCase{"- 5", 0.0}, TextCase{"++5", 0.0}, TextCase{"\n5", 0.0},
+                    TextCase{"5 6", 5.0}, TextCase{"1e400", inf}, TextCase{"-1e400", -inf},
+                    TextCase{"1e-400", 0.0}, TextCase{"-1e-400", -0.0},
+                    TextCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
+                    TextCase{"1.7976931348623159e308", inf},
+                    TextCase{"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+                    TextCase{"3e-324", std::numeric_limits<double>::denorm_min()},
+                    TextCase{"2e-324", 0.0}, TextCase{"1e-310", 1e-310}, TextCase{"inf", 0.0},
+                    TextCase{"nan", 0.0}, TextCase{"0x10", 0.0}, TextCase{"1e0000000002", 100.0},
+                    TextCase{std::string("12\0"
+                                         "5",
+                                         4),
+                             12.0},
+                    TextCase{"\xc2\xa0"
+                             "5",
+                             0.0},
+                    TextCase{"5\xff", 5.0}));
 
 TEST(NumericValue, CorrectlyRoundsLongMantissas) {
     // 2^53 + 1 lies halfway between two doubles; the digit far behind it decides.

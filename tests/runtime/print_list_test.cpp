@@ -36,16 +36,15 @@ TEST_P(StoredListTable, Decodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     CountingPrintout, StoredListTable,
-    testing::Values(
-        StoredCase{{1, 0x0043}, {{ValueType::Long, PrintSeparator::Semicolon}}},
-        StoredCase{{1, 0x0080}, {{ValueType::Empty, PrintSeparator::EndOfLine}}},
-        StoredCase{{1, 0x0088}, {{ValueType::String, PrintSeparator::EndOfLine}}},
-        StoredCase{{1, 0x0048}, {{ValueType::String, PrintSeparator::Semicolon}}},
-        StoredCase{{1, 0x0083}, {{ValueType::Long, PrintSeparator::EndOfLine}}},
-        StoredCase{{3, 0x0042, 0x0005, 0x0004},
-                   {{ValueType::Integer, PrintSeparator::Semicolon},
-                    {ValueType::Double, PrintSeparator::None},
-                    {ValueType::Single, PrintSeparator::None}}}));
+    testing::Values(StoredCase{{1, 0x0043}, {{ValueType::Long, PrintSeparator::Semicolon}}},
+                    StoredCase{{1, 0x0080}, {{ValueType::Empty, PrintSeparator::EndOfLine}}},
+                    StoredCase{{1, 0x0088}, {{ValueType::String, PrintSeparator::EndOfLine}}},
+                    StoredCase{{1, 0x0048}, {{ValueType::String, PrintSeparator::Semicolon}}},
+                    StoredCase{{1, 0x0083}, {{ValueType::Long, PrintSeparator::EndOfLine}}},
+                    StoredCase{{3, 0x0042, 0x0005, 0x0004},
+                               {{ValueType::Integer, PrintSeparator::Semicolon},
+                                {ValueType::Double, PrintSeparator::None},
+                                {ValueType::Single, PrintSeparator::None}}}));
 
 struct MalformedCase {
     std::vector<std::uint16_t> stored;
@@ -64,23 +63,22 @@ TEST_P(MalformedListTable, IsRefusedWithAMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refused, MalformedListTable,
-    testing::Values(MalformedCase{{}, "no item count"},
-                    MalformedCase{{0}, "not positive"},
-                    MalformedCase{{0xFFFF, 0x0043}, "not positive"},
-                    MalformedCase{{2, 0x0043}, "does not match"},
-                    MalformedCase{{1, 0x0043, 0x0080}, "does not match"},
-                    MalformedCase{{1, 0x0001}, "unknown type code 1"},
-                    MalformedCase{{1, 0x0047}, "unknown type code 7"},
-                    MalformedCase{{1, 0x0049}, "unknown type code 9"},
-                    MalformedCase{{1, 0x00C3}, "both"},
-                    MalformedCase{{1, 0x0143}, "bits set"},
-                    MalformedCase{{1, 0x8003}, "bits set"}));
+INSTANTIATE_TEST_SUITE_P(Refused, MalformedListTable,
+                         testing::Values(MalformedCase{{}, "no item count"},
+                                         MalformedCase{{0}, "not positive"},
+                                         MalformedCase{{0xFFFF, 0x0043}, "not positive"},
+                                         MalformedCase{{2, 0x0043}, "does not match"},
+                                         MalformedCase{{1, 0x0043, 0x0080}, "does not match"},
+                                         MalformedCase{{1, 0x0001}, "unknown type code 1"},
+                                         MalformedCase{{1, 0x0047}, "unknown type code 7"},
+                                         MalformedCase{{1, 0x0049}, "unknown type code 9"},
+                                         MalformedCase{{1, 0x00C3}, "both"},
+                                         MalformedCase{{1, 0x0143}, "bits set"},
+                                         MalformedCase{{1, 0x8003}, "bits set"}));
 
 TEST(PrintList, PrintsTheCountingPrintoutLists) {
-    const std::vector<std::uint16_t> number{1, 0x0043}, lineBreak{1, 0x0080},
-        closing{1, 0x0088}, sumLabel{1, 0x0048}, sum{1, 0x0083};
+    const std::vector<std::uint16_t> number{1, 0x0043}, lineBreak{1, 0x0080}, closing{1, 0x0088},
+        sumLabel{1, 0x0048}, sum{1, 0x0083};
     RecordingTarget target;
     frame::printList(target, number, {Value(std::int32_t{0})});
     frame::printList(target, number, {Value(std::int32_t{5})});

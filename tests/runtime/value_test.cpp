@@ -95,15 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{Value("Valor "), Value(std::int16_t{2}), Value("Valor 2")},
         AddCase{Value(std::int16_t{2}), Value(": "), Value("2: ")},
         AddCase{Value("Promedio = "), Value(1.4f), Value("Promedio = 1.4")},
-        AddCase{real, Value(" x"), Value("0.25 x")},
-        AddCase{Value("a"), empty, Value("a")}, AddCase{empty, Value("b"), Value("b")},
-        AddCase{Value(""), Value(""), Value("")}));
+        AddCase{real, Value(" x"), Value("0.25 x")}, AddCase{Value("a"), empty, Value("a")},
+        AddCase{empty, Value("b"), Value("b")}, AddCase{Value(""), Value(""), Value("")}));
 
 TEST(VariantAdd, ChecksEachType) {
-    EXPECT_EQ(raisedBy([] {
-                  frame::variantAdd(Value(std::int16_t{32767}), Value(std::int16_t{1}));
-              }),
-              overflowError);
+    EXPECT_EQ(
+        raisedBy([] { frame::variantAdd(Value(std::int16_t{32767}), Value(std::int16_t{1})); }),
+        overflowError);
     EXPECT_EQ(raisedBy([] { frame::variantAdd(Value(std::int16_t{-32768}), empty); }),
               std::nullopt);
     EXPECT_EQ(raisedBy([] {

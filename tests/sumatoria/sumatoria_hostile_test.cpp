@@ -58,7 +58,8 @@ TEST_P(SumatoriaHostile, AnswersAndStaysUsable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SumatoriaHostile,
-                         ::testing::ValuesIn(hostile::hostileCases({"EBa", "EBb", "EBx", "EBsuma"})),
+                         ::testing::ValuesIn(hostile::hostileCases({"EBa", "EBb", "EBx",
+                                                                    "EBsuma"})),
                          [](const auto& info) { return hostile::caseName(info.param); });
 
 }  // namespace

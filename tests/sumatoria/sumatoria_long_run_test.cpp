@@ -43,7 +43,8 @@ struct Step {
 // press, so that no test can hang on a loop that never stops.
 class DuringPress {
 public:
-    DuringPress(Driver& driver, std::vector<Step> steps) : driver_(driver), steps_(std::move(steps)) {}
+    DuringPress(Driver& driver, std::vector<Step> steps)
+        : driver_(driver), steps_(std::move(steps)) {}
 
     void press() {
         QTimer timer;
@@ -136,13 +137,19 @@ TEST(SumatoriaLongRun, TheDialogShowsAfterASecondWithTheShareDoneAndCancelarStop
 
     qint64 shownAfter = 0;
     int firstValue = -1;
-    DuringPress during(driver, {
-        {"the dialog shows", [&] { return dialogShown(driver); },
-         [&] { shownAfter = during.sincePress(); firstValue = progressDialog(driver)->value(); }},
-        {"the progress grows", [&] { return progressDialog(driver)->value() > firstValue; }, {}},
-        {"Cancelar is clicked", [] { return true; },
-         [&] { QTest::mouseClick(&cancelButton(driver), Qt::LeftButton); }},
-    });
+    DuringPress during(driver,
+                       {
+                           {"the dialog shows", [&] { return dialogShown(driver); },
+                            [&] {
+                                shownAfter = during.sincePress();
+                                firstValue = progressDialog(driver)->value();
+                            }},
+                           {"the progress grows",
+                            [&] { return progressDialog(driver)->value() > firstValue; },
+                            {}},
+                           {"Cancelar is clicked", [] { return true; },
+                            [&] { QTest::mouseClick(&cancelButton(driver), Qt::LeftButton); }},
+                       });
     during.press();
 
     ASSERT_TRUE(during.allDone()) << during.stuckAt();
@@ -160,19 +167,20 @@ TEST(SumatoriaLongRun, TheDialogIsTheProgramsAndSpeaksSpanish) {
     QString title, line, button;
     int maximum = 0, value = -1;
     DuringPress during(driver, {
-        {"the dialog shows", [&] { return dialogShown(driver); },
-         [&] {
-             QProgressDialog& dialog = *progressDialog(driver);
-             title = dialog.windowTitle();
-             line = dialog.labelText();
-             button = cancelButton(driver).text();
-             maximum = dialog.maximum();
-             value = dialog.value();
-             if (const char* dir = std::getenv("CINCO_PICTURES"))
-                 dialog.grab().save(QString::fromLocal8Bit(dir) + "/sumatoria-progress.png");
-             dialog.close();
-         }},
-    });
+                                   {"the dialog shows", [&] { return dialogShown(driver); },
+                                    [&] {
+                                        QProgressDialog& dialog = *progressDialog(driver);
+                                        title = dialog.windowTitle();
+                                        line = dialog.labelText();
+                                        button = cancelButton(driver).text();
+                                        maximum = dialog.maximum();
+                                        value = dialog.value();
+                                        if (const char* dir = std::getenv("CINCO_PICTURES"))
+                                            dialog.grab().save(QString::fromLocal8Bit(dir) +
+                                                               "/sumatoria-progress.png");
+                                        dialog.close();
+                                    }},
+                               });
     during.press();
 
     ASSERT_TRUE(during.allDone()) << during.stuckAt();
@@ -200,9 +208,10 @@ TEST_P(SumatoriaCancel, StopsTheWorkAndLeavesTheResultBoxAsItWas) {
     computeFourteen(driver);
     typeLongRange(driver);
     DuringPress during(driver, {
-        {"the dialog shows with the keyboard", [&] { return dialogHasTheKeyboard(driver); },
-         [&] { GetParam().stop(*progressDialog(driver)); }},
-    });
+                                   {"the dialog shows with the keyboard",
+                                    [&] { return dialogHasTheKeyboard(driver); },
+                                    [&] { GetParam().stop(*progressDialog(driver)); }},
+                               });
     during.press();
 
     ASSERT_TRUE(during.allDone()) << during.stuckAt();
@@ -218,18 +227,21 @@ TEST_P(SumatoriaCancel, StopsTheWorkAndLeavesTheResultBoxAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, SumatoriaCancel,
-    ::testing::Values(
-        CancelWay{"clickCancelar", [](QProgressDialog& dialog) {
-                      QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
-                  }},
-        // The dialog takes the keyboard when it shows; its one button answers Enter.
-        CancelWay{"enter", [](QProgressDialog&) {
-                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-                  }},
-        CancelWay{"escape", [](QProgressDialog&) {
-                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                  }},
-        CancelWay{"closeTheDialog", [](QProgressDialog& dialog) { dialog.close(); }}),
+    ::testing::Values(CancelWay{"clickCancelar",
+                                [](QProgressDialog& dialog) {
+                                    QTest::mouseClick(dialog.findChild<QPushButton*>(),
+                                                      Qt::LeftButton);
+                                }},
+                      // The dialog takes the keyboard when it shows; its one button answers Enter.
+                      CancelWay{"enter",
+                                [](QProgressDialog&) {
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                }},
+                      CancelWay{"escape",
+                                [](QProgressDialog&) {
+                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                                }},
+                      CancelWay{"closeTheDialog", [](QProgressDialog& dialog) { dialog.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SumatoriaLongRun, TheWindowRepaintsAndTakesNoInputWhileItComputes) {
@@ -246,21 +258,22 @@ TEST(SumatoriaLongRun, TheWindowRepaintsAndTakesNoInputWhileItComputes) {
     } counter;
     counter.paints = &paints;
 
-    DuringPress during(driver, {
-        {"the window repaints", [] { return true; },
-         [&] {
-             driver.control("Label4").installEventFilter(&counter);
-             driver.control("Label4").update();
-         }},
-        {"the label is painted", [&] { return paints > 0; },
-         [&] {
-             // Typing and a second press reach nothing while the work runs.
-             QTest::keyClicks(&driver.control("EBa"), "999");
-             driver.click("Csuma");
-         }},
-        {"the dialog shows", [&] { return dialogShown(driver); },
-         [&] { QTest::mouseClick(&cancelButton(driver), Qt::LeftButton); }},
-    });
+    DuringPress during(driver,
+                       {
+                           {"the window repaints", [] { return true; },
+                            [&] {
+                                driver.control("Label4").installEventFilter(&counter);
+                                driver.control("Label4").update();
+                            }},
+                           {"the label is painted", [&] { return paints > 0; },
+                            [&] {
+                                // Typing and a second press reach nothing while the work runs.
+                                QTest::keyClicks(&driver.control("EBa"), "999");
+                                driver.click("Csuma");
+                            }},
+                           {"the dialog shows", [&] { return dialogShown(driver); },
+                            [&] { QTest::mouseClick(&cancelButton(driver), Qt::LeftButton); }},
+                       });
     during.press();
 
     ASSERT_TRUE(during.allDone()) << during.stuckAt();
@@ -275,8 +288,9 @@ TEST(SumatoriaLongRun, ClosingTheWindowStopsTheWork) {
     computeFourteen(driver);
     typeLongRange(driver);
     DuringPress during(driver, {
-        {"the dialog shows", [&] { return dialogShown(driver); }, [&] { driver.window().close(); }},
-    });
+                                   {"the dialog shows", [&] { return dialogShown(driver); },
+                                    [&] { driver.window().close(); }},
+                               });
     during.press();
 
     ASSERT_TRUE(during.allDone()) << during.stuckAt();
@@ -325,7 +339,8 @@ TEST(SumatoriaLongRun, ARunThatEndsClosesTheDialogAndWritesItsSum) {
 bool pressIntoALateOverflow(Driver& driver) {
     double n = 2 * passesPerSecond(18);
     for (int attempt = 0; attempt < 4; ++attempt, n *= 2) {
-        typeRange(driver, "1", "1E+15", QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
+        typeRange(driver, "1", "1E+15",
+                  QString::fromStdString(frame::textOf(154.2 / std::log10(n))));
         DuringPress during(driver, {{"the dialog shows", [&] { return dialogShown(driver); }, {}}});
         during.press();
         if (during.allDone()) return true;
@@ -343,7 +358,8 @@ TEST(SumatoriaLongRun, AnErrorLateInTheRunClosesTheDialogAndShowsItsMessage) {
         dialogGoneAtTheMessage = progressDialog(driver) == nullptr;
         ASSERT_TRUE(reported.error.has_value());
         EXPECT_EQ(reported.error->cause(), frame::FloatCause::Overflow);
-        EXPECT_EQ(reported.message, "Desbordamiento de coma flotante: el resultado es demasiado grande.");
+        EXPECT_EQ(reported.message,
+                  "Desbordamiento de coma flotante: el resultado es demasiado grande.");
     });
     ASSERT_TRUE(pressIntoALateOverflow(driver));
     EXPECT_GE(messages, 1);

@@ -37,10 +37,10 @@ TEST_P(SameAsPlainDoubles, GivesTheSameBits) {
     EXPECT_TRUE(sameBits(ours, plain)) << ours << " against " << plain;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, SameAsPlainDoubles,
-    ::testing::Values(Range{1, 100000, 0.25}, Range{1, 100000, 0.5}, Range{1, 20000, 1.3},
-                      Range{-500.5, 500, 1}, Range{1, 1000, -0.75}, Range{0.1, 3000.1, 0.7}));
+INSTANTIATE_TEST_SUITE_P(Ranges, SameAsPlainDoubles,
+                         ::testing::Values(Range{1, 100000, 0.25}, Range{1, 100000, 0.5},
+                                           Range{1, 20000, 1.3}, Range{-500.5, 500, 1},
+                                           Range{1, 1000, -0.75}, Range{0.1, 3000.1, 0.7}));
 
 TEST(Summation, RunsNoPassWhenTheStartIsPastTheEnd) {
     // Each of these x would raise on a first pass.

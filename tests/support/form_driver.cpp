@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frame/forms/picture_box_widget.hpp"
+#include "frame/qt/picture_box_widget.hpp"
 
 namespace frame::testing {
 
@@ -79,7 +79,8 @@ MessageBoxShown FormDriverBase::clickIntoMessageBox(std::string_view button) {
         QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         const QList<QAbstractButton*> buttons = box->buttons();
-        shown = {box->windowTitle(), box->text(), buttons.size() == 1 ? buttons[0]->text() : QString(),
+        shown = {box->windowTitle(), box->text(),
+                 buttons.size() == 1 ? buttons[0]->text() : QString(),
                  box->parentWidget() == &window()};
         QTest::keyClick(box, Qt::Key_Escape);
     });

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "frame/forms/error_reporting.hpp"
-#include "frame/forms/form_widgets.hpp"
+#include "frame/qt/form_widgets.hpp"
 #include "frame/forms/start.hpp"
 #include "qt_printing.hpp"
 
@@ -99,7 +99,8 @@ enum class Opening {
 template <class Window>
 class FormDriver : public FormDriverBase {
 public:
-    explicit FormDriver(const ProjectDescription<Window>& project, Opening opening = Opening::UntilActive)
+    explicit FormDriver(const ProjectDescription<Window>& project,
+                        Opening opening = Opening::UntilActive)
         : window_(std::make_unique<Window>()) {
         form_ = window_.get();
         openForm(*window_, project);

@@ -18,7 +18,8 @@ std::vector<HostileText> build() {
         // Cut at the box's limit this is still 0.999... to thousands of places, which the
         // correctly rounded double makes 1.
         {"megabyteOfDigits", "0." + QString(megabyte, u'9'), 1, false},
-        {"megabyteMixed", repeatedTo(QString::fromUtf8("12345 abc\t\u00e9 "), megabyte), 12345, false},
+        {"megabyteMixed", repeatedTo(QString::fromUtf8("12345 abc\t\u00e9 "), megabyte), 12345,
+         false},
         {"megabyteOfCombiningMarks", "1" + QString(megabyte, QChar(0x0301)), 1, false},
         // A blank ends each line's number, whether or not the box keeps the line breaks.
         {"tenThousandLines", repeatedTo("7 \n", 3 * 10000), 7, false},
@@ -26,7 +27,8 @@ std::vector<HostileText> build() {
         {"controlCharactersTyped", "42\x01\x02\x1b\x7f", 42, true},
         {"rightToLeftMarks", QString::fromUtf8("-3\u200f\u202e\u200e\u202c\u2067"), -3, true},
         {"rightToLeftDigits", QString::fromUtf8("\u202e\u200f\u0663\u0664\u0665\u202c"), 0, true},
-        {"emoji", QString::fromUtf8("8😀👩‍👩‍👧‍👦🇪🇸🏳️‍🌈"), 8, true},
+        {"emoji", QString::fromUtf8("8😀👩‍👩‍👧‍👦🇪🇸🏳️‍🌈"), 8,
+         true},
         {"emojiOnly", repeatedTo(QString::fromUtf8("😀"), 10000), 0, false},
         {"loneSurrogates", "5" + QString(QChar(0xD800)) + "x" + QString(QChar(0xDFFF)), 5, false},
     };
@@ -51,8 +53,8 @@ std::vector<HostileCase> hostileCases(const std::vector<std::string>& boxes) {
 }
 
 std::string caseName(const HostileCase& hostileCase) {
-    return hostileCase.text.name + "_" + (hostileCase.entry == Entry::Paste ? "pastedInto" : "typedInto") +
-           "_" + hostileCase.box;
+    return hostileCase.text.name + "_" +
+           (hostileCase.entry == Entry::Paste ? "pastedInto" : "typedInto") + "_" + hostileCase.box;
 }
 
 void enter(const frame::testing::FormDriverBase& driver, const HostileCase& hostileCase) {

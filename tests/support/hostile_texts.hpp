@@ -40,6 +40,8 @@ std::string caseName(const HostileCase& hostileCase);
 // Pastes or types the case's text into its box.
 void enter(const frame::testing::FormDriverBase& driver, const HostileCase& hostileCase);
 
-inline void PrintTo(const HostileCase& hostileCase, std::ostream* out) { *out << caseName(hostileCase); }
+inline void PrintTo(const HostileCase& hostileCase, std::ostream* out) {
+    *out << caseName(hostileCase);
+}
 
 }  // namespace hostile

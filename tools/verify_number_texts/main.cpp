@@ -29,9 +29,12 @@ Options parse(int argc, char** argv) {
     Options options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::uint64_t value = std::strtoull(argv[i + 1], nullptr, 10);
-        if (std::strcmp(argv[i], "--doubles") == 0) options.doubles = value;
-        else if (std::strcmp(argv[i], "--threads") == 0) options.threads = std::max<unsigned>(1, value);
-        else if (std::strcmp(argv[i], "--seed") == 0) options.seed = value;
+        if (std::strcmp(argv[i], "--doubles") == 0)
+            options.doubles = value;
+        else if (std::strcmp(argv[i], "--threads") == 0)
+            options.threads = std::max<unsigned>(1, value);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            options.seed = value;
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
@@ -54,8 +57,10 @@ verify::Counts runAll(const Options& options) {
         for (std::uint64_t first; (first = nextSingles.fetch_add(singleBlock)) < (1ull << 32);) {
             counts.add(verify::checkSingles(first, first + singleBlock));
         }
-        for (std::uint64_t block; (block = nextDoubles.fetch_add(1)) * doubleBlock < options.doubles;) {
-            const std::uint64_t count = std::min(doubleBlock, options.doubles - block * doubleBlock);
+        for (std::uint64_t block;
+             (block = nextDoubles.fetch_add(1)) * doubleBlock < options.doubles;) {
+            const std::uint64_t count =
+                std::min(doubleBlock, options.doubles - block * doubleBlock);
             counts.add(verify::checkRandomDoubles(count, options.seed + block));
         }
         const std::lock_guard lock(mutex);
@@ -76,11 +81,13 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     for (const verify::Mismatch& mismatch : counts.mismatches) {
-        std::printf("mismatch: %s 0x%0*" PRIx64 " has the text \"%s\", which reads back as 0x%0*" PRIx64 "\n",
+        std::printf("mismatch: %s 0x%0*" PRIx64
+                    " has the text \"%s\", which reads back as 0x%0*" PRIx64 "\n",
                     mismatch.single ? "single" : "double", mismatch.single ? 8 : 16, mismatch.bits,
                     mismatch.text.c_str(), mismatch.single ? 8 : 16, mismatch.readBackBits);
     }
-    std::printf("singles: all 4294967296 bit patterns; doubles: %" PRIu64 " random (seed %" PRIu64 ")\n",
+    std::printf("singles: all 4294967296 bit patterns; doubles: %" PRIu64 " random (seed %" PRIu64
+                ")\n",
                 options.doubles, options.seed);
     std::printf("read back: %" PRIu64 "; NaNs excepted: %" PRIu64 "; infinities excepted: %" PRIu64
                 "; mismatches: %zu\n",

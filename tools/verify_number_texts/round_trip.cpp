@@ -35,10 +35,11 @@ void check(Float value, bool single, Counts& counts) {
     }
     ++counts.checked;
     const double read = frame::numericValue(text);
-    const Float back = single ? static_cast<Float>(frame::toSingle(read)) : static_cast<Float>(read);
+    const Float back =
+        single ? static_cast<Float>(frame::toSingle(read)) : static_cast<Float>(read);
     if (back != value || std::isinf(value)) {
-        counts.mismatches.push_back({frame::bitsOf(value), single, std::move(text),
-                                     frame::bitsOf(back)});
+        counts.mismatches.push_back(
+            {frame::bitsOf(value), single, std::move(text), frame::bitsOf(back)});
     }
 }
 

@@ -1,6 +1,6 @@
-#include "frame/forms/web/announcer.hpp"
+#include "frame/web/announcer.hpp"
 
-#include "frame/forms/web/dom.hpp"
+#include "frame/web/dom.hpp"
 
 namespace frame {
 

@@ -21,7 +21,7 @@ public:
     struct Noted {
         std::size_t control;  // index among the form's controls
         std::string text;
-        bool printout;        // a picture box, whose last line is said
+        bool printout;  // a picture box, whose last line is said
     };
 
     // Makes the region, hidden from sight but not from screen readers, inside parent.

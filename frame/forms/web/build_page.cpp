@@ -3,14 +3,14 @@
 // and size, in its font. The elements stand in the document in tab order, so the browser's
 // own Tab and Shift+Tab follow the tab positions and screen readers read in that order.
 
-#include "frame/forms/web/build_page.hpp"
+#include "frame/web/build_page.hpp"
 
 #include <algorithm>
 #include <numeric>
 
 #include "frame/forms/layout_rules.hpp"
-#include "frame/forms/web/dom.hpp"
-#include "frame/forms/web/picture_box_canvas.hpp"
+#include "frame/web/dom.hpp"
+#include "frame/web/picture_box_canvas.hpp"
 
 namespace frame {
 namespace {
@@ -109,7 +109,8 @@ void buildPage(FormWidgets& widgets, const WindowDescription& description) {
     }
     for (std::size_t box = 0; box < description.controls.size(); ++box) {
         if (const auto label = buddyLabel(description, box))
-            widgets.controls[*label].element.set("htmlFor", std::string(description.controls[box].name));
+            widgets.controls[*label].element.set("htmlFor",
+                                                 std::string(description.controls[box].name));
     }
 
     std::vector<std::size_t> order(description.controls.size());
@@ -117,14 +118,16 @@ void buildPage(FormWidgets& widgets, const WindowDescription& description) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return description.controls[a].tabIndex < description.controls[b].tabIndex;
     });
-    for (std::size_t index : order) client.call<void>("appendChild", widgets.controls[index].element);
+    for (std::size_t index : order)
+        client.call<void>("appendChild", widgets.controls[index].element);
     widgets.announcer.attach(widgets.window);
 }
 
 void focusFirstControl(FormWidgets& widgets, const WindowDescription& description) {
     for (std::size_t index : tabChain(description)) {
         val& element = widgets.controls[index].element;
-        if (!widgets.controls[index].visible() || element.call<bool>("hasAttribute", std::string("disabled")))
+        if (!widgets.controls[index].visible() ||
+            element.call<bool>("hasAttribute", std::string("disabled")))
             continue;
         element.call<void>("focus");
         return;

@@ -2,7 +2,7 @@
 // Turns a window description into page elements; see build_page.cpp.
 
 #include "frame/forms/description.hpp"
-#include "frame/forms/web/form_widgets.hpp"
+#include "frame/web/form_widgets.hpp"
 
 namespace frame {
 

@@ -3,8 +3,8 @@
 #include "frame/forms/controls.hpp"
 
 #include "frame/forms/form.hpp"
-#include "frame/forms/web/form_widgets.hpp"
-#include "frame/forms/web/picture_box_canvas.hpp"
+#include "frame/web/form_widgets.hpp"
+#include "frame/web/picture_box_canvas.hpp"
 
 namespace frame {
 
@@ -24,7 +24,10 @@ void ControlHandle::setVisible(bool visible) const {
 }
 
 std::string TextBox::text() const {
-    return form_->widgets().find(name_, ControlKind::TextBox, "Text").element["value"].as<std::string>();
+    return form_->widgets()
+        .find(name_, ControlKind::TextBox, "Text")
+        .element["value"]
+        .as<std::string>();
 }
 
 void TextBox::setText(std::string_view text) const {

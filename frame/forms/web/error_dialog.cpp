@@ -5,8 +5,8 @@
 #include <emscripten/bind.h>
 
 #include "frame/forms/error_reporting.hpp"
-#include "frame/forms/web/dom.hpp"
-#include "frame/forms/web/page_dialog.hpp"
+#include "frame/web/dom.hpp"
+#include "frame/web/page_dialog.hpp"
 
 namespace frame {
 namespace {

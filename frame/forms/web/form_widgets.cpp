@@ -1,10 +1,10 @@
 // The page elements behind a Form: its controls looked up by name, and what a handler's
 // return brings up to date.
 
-#include "frame/forms/web/form_widgets.hpp"
+#include "frame/web/form_widgets.hpp"
 
 #include "frame/forms/form.hpp"
-#include "frame/forms/web/picture_box_canvas.hpp"
+#include "frame/web/picture_box_canvas.hpp"
 #include "frame/runtime/errors.hpp"
 
 namespace frame {

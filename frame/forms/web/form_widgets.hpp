@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "frame/forms/description.hpp"
-#include "frame/forms/web/announcer.hpp"
+#include "frame/web/announcer.hpp"
 
 namespace frame {
 

@@ -1,8 +1,8 @@
-#include "frame/forms/web/page_dialog.hpp"
+#include "frame/web/page_dialog.hpp"
 
 #include <string>
 
-#include "frame/forms/web/dom.hpp"
+#include "frame/web/dom.hpp"
 
 namespace frame {
 

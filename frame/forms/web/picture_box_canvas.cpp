@@ -1,8 +1,8 @@
-#include "frame/forms/web/picture_box_canvas.hpp"
+#include "frame/web/picture_box_canvas.hpp"
 
 #include <algorithm>
 
-#include "frame/forms/web/dom.hpp"
+#include "frame/web/dom.hpp"
 
 namespace frame {
 

@@ -10,8 +10,8 @@
 #include <emscripten/bind.h>
 
 #include "frame/forms/error_reporting.hpp"
-#include "frame/forms/web/build_page.hpp"
-#include "frame/forms/web/dom.hpp"
+#include "frame/web/build_page.hpp"
+#include "frame/web/dom.hpp"
 #include "frame/forms/work_progress.hpp"
 
 namespace frame {

@@ -16,9 +16,9 @@
 #include <cmath>
 #include <string>
 
-#include "frame/forms/web/dom.hpp"
-#include "frame/forms/web/form_widgets.hpp"
-#include "frame/forms/web/page_dialog.hpp"
+#include "frame/web/dom.hpp"
+#include "frame/web/form_widgets.hpp"
+#include "frame/web/page_dialog.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -34,28 +34,33 @@ constexpr int progressSteps = 1000;
 // One turn of the browser's event loop. The handler resumes on a message the page posts to
 // itself, which comes at once, where a timer set again and again is held back by the browser.
 EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
-    await new Promise((resume) => {
+    await new Promise((resume) = > {
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => resume();
+        channel.port1.onmessage = () = > resume();
         channel.port2.postMessage(null);
     });
 });
 
 // While the handler is suspended no call from the page may enter the compiled code: its
 // bindings would take the call for one that suspends too, and two suspended runs at once are
-// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script: the window's input dropped on its way down to the controls, and the dialog's ways
-// of stopping the work, which only mark the dialog; the observer reads the mark when it
-// resumes.
+// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script: the
+// window's input dropped on its way down to the controls, and the dialog's ways of stopping the
+// work, which only mark the dialog; the observer reads the mark when it resumes.
 EM_JS(void, frame_drop_window_input, (bool drop), {
     const window = document.getElementById("frame-window");
     if (!Module.frameDropInput) {
-        Module.frameDropInput = (event) => { event.preventDefault(); event.stopPropagation(); };
+        Module.frameDropInput = (event) = > {
+            event.preventDefault();
+            event.stopPropagation();
+        };
     }
-    for (const type of ["keydown", "keyup", "keypress", "beforeinput", "paste", "cut", "drop",
-                        "mousedown", "mouseup", "click", "dblclick", "auxclick", "contextmenu",
-                        "pointerdown"]) {
-        if (drop) window.addEventListener(type, Module.frameDropInput, true);
-        else window.removeEventListener(type, Module.frameDropInput, true);
+    for (const type of["keydown", "keyup", "keypress", "beforeinput", "paste", "cut", "drop",
+                       "mousedown", "mouseup", "click", "dblclick", "auxclick", "contextmenu",
+                       "pointerdown"]) {
+        if (drop)
+            window.addEventListener(type, Module.frameDropInput, true);
+        else
+            window.removeEventListener(type, Module.frameDropInput, true);
     }
 });
 
@@ -63,7 +68,9 @@ EM_JS(void, frame_drop_window_input, (bool drop), {
 // work has it open.
 EM_JS(void, frame_watch_progress_dialog, (), {
     const dialog = document.getElementById("frame-progress");
-    const cancel = () => { if (dialog.frameShowing) dialog.frameCancelled = true; };
+    const cancel = () = > {
+        if (dialog.frameShowing) dialog.frameCancelled = true;
+    };
     dialog.querySelector("button").addEventListener("click", cancel);
     dialog.addEventListener("cancel", cancel);
     dialog.addEventListener("close", cancel);
@@ -122,7 +129,8 @@ private:
         guarding_ = guard;
         frame_drop_window_input(guard);
         if (guard) {
-            widgets_.window.call<void>("setAttribute", std::string("aria-busy"), std::string("true"));
+            widgets_.window.call<void>("setAttribute", std::string("aria-busy"),
+                                       std::string("true"));
         } else {
             widgets_.window.call<void>("removeAttribute", std::string("aria-busy"));
         }

@@ -87,9 +87,8 @@ int main(int argc, char** argv) {
         save(out.filePath("cinco-16.png"), png16);
         save(out.filePath("icon_png_data.hpp"), header(png16, png32));
         // The theme's larger sizes, from the 16-colour map that divides each of them.
-        for (const auto& [size, image, factor] :
-             {std::tuple{48, 2, 3}, std::tuple{64, 1, 2}, std::tuple{128, 1, 4},
-              std::tuple{256, 1, 8}}) {
+        for (const auto& [size, image, factor] : {std::tuple{48, 2, 3}, std::tuple{64, 1, 2},
+                                                  std::tuple{128, 1, 4}, std::tuple{256, 1, 8}}) {
             save(out.filePath(QString("cinco-%1.png").arg(size)),
                  png(images[static_cast<std::size_t>(image)], factor));
         }

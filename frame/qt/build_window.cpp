@@ -1,0 +1,84 @@
+// Building a window from its description: the window, then its controls in the listed order
+// with their stored properties, the tab chain, the label buddies and the fonts.
+
+#include "frame/qt/build_window.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "frame/qt/command_button_widget.hpp"
+#include "frame/qt/fonts.hpp"
+#include "frame/qt/form_window.hpp"
+#include "frame/forms/layout_rules.hpp"
+#include "frame/qt/picture_box_widget.hpp"
+#include "frame/qt/text_box_widget.hpp"
+#include "frame/qt/to_qstring.hpp"
+
+namespace frame {
+namespace {
+
+QWidget* createControl(const ControlDescription& control, QWidget* window) {
+    switch (control.kind) {
+    case ControlKind::CommandButton: {
+        return new CommandButtonWidget(toQString(control.caption), window);
+    }
+    case ControlKind::TextBox: {
+        auto* box = new TextBoxWidget(window);
+        box->setFocusPolicy(Qt::StrongFocus);
+        return box;
+    }
+    case ControlKind::Label: {
+        auto* label = new QLabel(toQString(control.caption), window);
+        // Captions are shown as they are, never read as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setFocusPolicy(Qt::NoFocus);
+        return label;
+    }
+    case ControlKind::PictureBox: return new PictureBoxWidget(window);
+    }
+    return nullptr;
+}
+
+// A label standing just left of a text box on the same row names that box for screen
+// readers: it becomes the box's buddy, whose caption is the box's accessible name.
+void attachBuddies(const WindowDescription& description,
+                   const std::vector<ControlEntry>& controls) {
+    for (std::size_t box = 0; box < description.controls.size(); ++box) {
+        if (const auto label = buddyLabel(description, box))
+            static_cast<QLabel*>(controls[*label].widget.data())->setBuddy(controls[box].widget);
+    }
+}
+
+}  // namespace
+
+void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
+    widgets.window = std::make_unique<FormWindow>();
+    QWidget* window = widgets.window.get();
+    window->setObjectName(toQString(description.name));
+    window->setWindowTitle(toQString(description.caption));
+    window->setFont(windowFont(description.font));
+    // The description's size is the client area; the window system places the window.
+    window->resize(twipsToPixels(description.width), twipsToPixels(description.height));
+
+    for (const ControlDescription& control : description.controls) {
+        QWidget* widget = createControl(control, window);
+        widget->setObjectName(toQString(control.name));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(toQString(control.accessibleName));
+        if (control.font.stored()) widget->setFont(storedFont(control.font));
+        // Controls keep their stored place and size whatever the window's size.
+        widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
+                            twipsToPixels(control.width), twipsToPixels(control.height));
+        widgets.controls.push_back({control.name, control.kind, widget});
+    }
+
+    // The tab chain runs through the controls that take the focus, in ascending tab position.
+    const auto chain = tabChain(description);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(widgets.controls[chain[i - 1]].widget,
+                             widgets.controls[chain[i]].widget);
+    if (!chain.empty()) widgets.controls[chain.front()].widget->setFocus(Qt::OtherFocusReason);
+    attachBuddies(description, widgets.controls);
+}
+
+}  // namespace frame

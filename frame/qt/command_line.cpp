@@ -1,0 +1,171 @@
+#include "frame/qt/command_line.hpp"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "frame/qt/to_qstring.hpp"
+#include "frame/resources/identity.hpp"
+
+namespace frame {
+namespace {
+
+// Qt's own start-up options, which QApplication takes from the command line after this reader
+// has let them pass: those that take a value, then those that stand alone.
+constexpr const char* kQtValueOptions[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "style",         "stylesheet"};
+constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void say(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+QString usage(const QString& program) {
+    return QStringLiteral(
+               "Uso: %1 [opción]\n"
+               "Abre la ventana de %1.\n"
+               "\n"
+               "Opciones:\n"
+               "  -h, --help     muestra esta ayuda y termina\n"
+               "  -v, --version  muestra el nombre y la versión del programa y termina\n"
+               "\n"
+               "También acepta las opciones de Qt, como -platform o -style.\n"
+               "Sin pantalla gráfica, ábralo en una virtual: xvfb-run %1\n")
+        .arg(program);
+}
+
+// The parser's complaint in Spanish. Qt words it in English (its translations cannot be loaded
+// before the application exists) and quotes the option it means: "Missing value after
+// '-style'.", "Unexpected value after '--help'.".
+QString whatIsWrong(const QCommandLineParser& parser) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString dashes = unknown.front().size() == 1 ? "-" : "--";
+        return QStringLiteral("opción desconocida: %1").arg(dashes + unknown.front());
+    }
+    const QString text = parser.errorText();
+    const QString option = text.section('\'', 1, 1);
+    if (text.startsWith("Missing value")) return QStringLiteral("falta el valor de %1").arg(option);
+    if (text.startsWith("Unexpected value")) return QStringLiteral("%1 no lleva valor").arg(option);
+    return QStringLiteral("opción mal escrita: %1").arg(option);
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+QString whyNoDisplay(const QString& program) {
+    return QStringLiteral(
+               "%1: no hay pantalla en la que abrir la ventana (DISPLAY y WAYLAND_DISPLAY están "
+               "vacías); ábralo desde una sesión gráfica o en una pantalla virtual: xvfb-run %1\n")
+        .arg(program);
+}
+
+QString whyDisplayUnreachable(const QString& program) {
+    const char* display = std::getenv("DISPLAY");
+    const QString named =
+        display != nullptr && *display != '\0'
+            ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
+            : QStringLiteral("ninguna pantalla");
+    return QStringLiteral(
+               "%1: no se puede abrir la ventana: no hay conexión con %2; ábralo desde una sesión "
+               "gráfica o en una pantalla virtual: xvfb-run %1\n")
+        .arg(program, named);
+}
+
+// What the guard in force holds back; there is one at a time, around QApplication's start.
+struct HeldMessage {
+    QtMsgType type;
+    std::string category;
+    QString text;
+};
+QString guardedProgram;
+std::vector<HeldMessage> heldMessages;
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        // The platform plugin could not start (the display named is not there, or refuses
+        // the connection): Qt would abort and leave a core behind. What it said before is
+        // in English and for developers; the user gets one line saying what to do.
+        say(stderr, whyDisplayUnreachable(guardedProgram));
+        std::_Exit(1);
+    }
+    heldMessages.push_back(
+        {type, context.category != nullptr ? context.category : "default", text});
+}
+
+}  // namespace
+
+std::optional<int> readCommandLine(std::string_view programName, int argc, char** argv) {
+    const QString program = toQString(programName);
+    QCommandLineParser parser;
+    // "-platform" is one option, as Qt itself reads it, not the letters p, l, a, ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("muestra esta ayuda"));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("muestra la versión"));
+    parser.addOptions({help, version});
+    for (const char* name : kQtValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("valor"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : kQtFlagOptions) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        say(stderr, QStringLiteral("%1: %2 (vea %1 --help)\n").arg(program, whatIsWrong(parser)));
+        return 2;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        say(stderr, QStringLiteral("%1: no admite argumentos: %2 (vea %1 --help)\n")
+                        .arg(program, parser.positionalArguments().front()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        say(stdout, usage(program));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        const std::string_view number = productVersion();
+        say(stdout, QStringLiteral("%1 %2\n").arg(program, toQString(number)));
+        return 0;
+    }
+    // Only the platform that Qt picks by itself needs a display named in the environment; a
+    // platform chosen by option or variable (offscreen, say) may need none.
+    if (!parser.isSet("platform") && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
+        !isSet("WAYLAND_DISPLAY")) {
+        say(stderr, whyNoDisplay(program));
+        return 1;
+    }
+    return std::nullopt;
+}
+
+DisplayFailureGuard::DisplayFailureGuard(std::string_view programName) : previous_(nullptr) {
+    guardedProgram = toQString(programName);
+    heldMessages.clear();
+    previous_ = qInstallMessageHandler(&holdMessage);
+}
+
+DisplayFailureGuard::~DisplayFailureGuard() {
+    qInstallMessageHandler(previous_);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        previous_(message.type, context, message.text);
+    }
+    heldMessages.clear();
+}
+
+}  // namespace frame

@@ -1,0 +1,137 @@
+// Building the page from a window description: a title bar with the window's caption, the
+// client area at its described size, and in it one element per control at its stored place
+// and size, in its font. The elements stand in the document in tab order, so the browser's
+// own Tab and Shift+Tab follow the tab positions and screen readers read in that order.
+
+#include "frame/web/build_page.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "frame/forms/layout_rules.hpp"
+#include "frame/web/dom.hpp"
+#include "frame/web/picture_box_canvas.hpp"
+
+namespace frame {
+namespace {
+
+using emscripten::val;
+
+std::string cssFont(const FontDescription& font) {
+    const int points = font.stored() ? font.points : defaultFontPoints;
+    return std::to_string(points) + "pt \"Liberation Sans\", sans-serif";
+}
+
+val createElement(const ControlDescription& control) {
+    switch (control.kind) {
+    case ControlKind::CommandButton: {
+        val button = dom::create("button");
+        button.set("type", "button");
+        button.set("textContent", std::string(control.caption));
+        return button;
+    }
+    case ControlKind::TextBox: {
+        val box = dom::create("input");
+        box.set("type", "text");
+        box.set("autocomplete", "off");
+        box.set("spellcheck", false);
+        return box;
+    }
+    case ControlKind::Label: {
+        val label = dom::create("label");
+        label.set("textContent", std::string(control.caption));
+        return label;
+    }
+    case ControlKind::PictureBox: {
+        val canvas = dom::create("canvas");
+        canvas.set("tabIndex", 0);
+        dom::setAttribute(canvas, "role", "img");
+        return canvas;
+    }
+    }
+    return val::undefined();
+}
+
+void place(val& element, const ControlDescription& control, const std::string& font) {
+    element.set("id", std::string(control.name));
+    element.set("className", "frame-control");
+    dom::setStyle(element, "left", dom::pixels(twipsToPixels(control.left)));
+    dom::setStyle(element, "top", dom::pixels(twipsToPixels(control.top)));
+    dom::setStyle(element, "width", dom::pixels(twipsToPixels(control.width)));
+    dom::setStyle(element, "height", dom::pixels(twipsToPixels(control.height)));
+    dom::setStyle(element, "font", font);
+    // A box that no label names, such as a picture box, is named by its description.
+    if (!control.accessibleName.empty())
+        dom::setAttribute(element, "aria-label", std::string(control.accessibleName));
+}
+
+val buildFrame(const WindowDescription& description) {
+    val window = dom::document().call<val>("getElementById", std::string("frame-window"));
+    if (window.isNull()) {
+        window = dom::create("div");
+        window.set("id", "frame-window");
+        dom::document()["body"].call<void>("appendChild", window);
+    }
+    window.set("textContent", std::string());
+    // The window holds the focus itself only when no control of it can.
+    window.set("tabIndex", -1);
+    dom::setAttribute(window, "aria-label", std::string(description.caption));
+    dom::document().set("title", std::string(description.caption));
+    val title = dom::create("div");
+    title.set("className", "frame-title-bar");
+    title.set("textContent", std::string(description.caption));
+    window.call<void>("appendChild", title);
+    val client = dom::create("div");
+    client.set("className", "frame-client-area");
+    dom::setStyle(client, "width", dom::pixels(twipsToPixels(description.width)));
+    dom::setStyle(client, "height", dom::pixels(twipsToPixels(description.height)));
+    dom::setStyle(client, "font", cssFont(description.font));
+    window.call<void>("appendChild", client);
+    return window;
+}
+
+}  // namespace
+
+void buildPage(FormWidgets& widgets, const WindowDescription& description) {
+    widgets.window = buildFrame(description);
+    val client = widgets.window["lastChild"];
+    const std::string windowFont = cssFont(description.font);
+
+    for (const ControlDescription& control : description.controls) {
+        const std::string font = control.font.stored() ? cssFont(control.font) : windowFont;
+        val element = createElement(control);
+        place(element, control, font);
+        ControlEntry& entry = widgets.controls.emplace_back(control.name, control.kind, element);
+        if (control.kind == ControlKind::PictureBox) {
+            entry.picture = std::make_unique<PictureBoxCanvas>(
+                element, twipsToPixels(control.width), twipsToPixels(control.height), font);
+        }
+    }
+    for (std::size_t box = 0; box < description.controls.size(); ++box) {
+        if (const auto label = buddyLabel(description, box))
+            widgets.controls[*label].element.set("htmlFor",
+                                                 std::string(description.controls[box].name));
+    }
+
+    std::vector<std::size_t> order(description.controls.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return description.controls[a].tabIndex < description.controls[b].tabIndex;
+    });
+    for (std::size_t index : order)
+        client.call<void>("appendChild", widgets.controls[index].element);
+    widgets.announcer.attach(widgets.window);
+}
+
+void focusFirstControl(FormWidgets& widgets, const WindowDescription& description) {
+    for (std::size_t index : tabChain(description)) {
+        val& element = widgets.controls[index].element;
+        if (!widgets.controls[index].visible() ||
+            element.call<bool>("hasAttribute", std::string("disabled")))
+            continue;
+        element.call<void>("focus");
+        return;
+    }
+}
+
+}  // namespace frame

@@ -1,0 +1,62 @@
+// The handle API on the page's elements; every property call looks its control up by name.
+
+#include "frame/forms/controls.hpp"
+
+#include "frame/forms/form.hpp"
+#include "frame/web/form_widgets.hpp"
+#include "frame/web/picture_box_canvas.hpp"
+
+namespace frame {
+
+using emscripten::val;
+
+void ControlHandle::setEnabled(bool enabled) const {
+    val& element = form_->widgets().find(name_, "Enabled").element;
+    if (enabled) {
+        element.call<void>("removeAttribute", std::string("disabled"));
+    } else {
+        element.call<void>("setAttribute", std::string("disabled"), std::string());
+    }
+}
+
+void ControlHandle::setVisible(bool visible) const {
+    form_->widgets().find(name_, "Visible").element.set("hidden", !visible);
+}
+
+std::string TextBox::text() const {
+    return form_->widgets()
+        .find(name_, ControlKind::TextBox, "Text")
+        .element["value"]
+        .as<std::string>();
+}
+
+void TextBox::setText(std::string_view text) const {
+    FormWidgets& widgets = form_->widgets();
+    ControlEntry& box = widgets.find(name_, ControlKind::TextBox, "Text");
+    box.element.set("value", std::string(text));
+    widgets.announcer.noteText(widgets.indexOf(box), text);
+}
+
+void Label::setCaption(std::string_view caption) const {
+    FormWidgets& widgets = form_->widgets();
+    ControlEntry& label = widgets.find(name_, ControlKind::Label, "Caption");
+    // textContent shows the caption as it is, never read as markup.
+    label.element.set("textContent", std::string(caption));
+    widgets.announcer.noteText(widgets.indexOf(label), caption);
+}
+
+void CommandButton::setCaption(std::string_view caption) const {
+    form_->widgets()
+        .find(name_, ControlKind::CommandButton, "Caption")
+        .element.set("textContent", std::string(caption));
+}
+
+void PictureBox::print(std::span<const std::uint16_t> stored,
+                       std::initializer_list<Value> values) const {
+    FormWidgets& widgets = form_->widgets();
+    ControlEntry& box = widgets.find(name_, ControlKind::PictureBox, "Print");
+    widgets.announcer.notePrinting(widgets.indexOf(box));
+    printList(*box.picture, stored, values);
+}
+
+}  // namespace frame

@@ -1,0 +1,42 @@
+#pragma once
+// The picture box on the page: a canvas that keeps what is printed into it. Every print draws
+// at the print position in the box's font and moves the position behind it; the canvas keeps
+// its drawing however the page is covered or scrolled. Every printed line is also kept as
+// text, the canvas's fallback content, which screen readers read as the box's text.
+
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "frame/runtime/print_list.hpp"
+
+namespace frame {
+
+class PictureBoxCanvas final : public PrintTarget {
+public:
+    // Draws into canvas, whose CSS size is width x height pixels, in the CSS font given.
+    PictureBoxCanvas(emscripten::val canvas, int width, int height, const std::string& font);
+
+    void printText(std::string_view text) override;
+    void endLine() override;
+
+    // Everything printed so far, lines joined by '\n'.
+    const std::string& printedText() const { return printed_; }
+    // The last line of the printout, the one still open unless a line has just ended.
+    std::string lastLine() const;
+    // Brings the fallback content up to the printed text.
+    void publish();
+
+private:
+    emscripten::val canvas_;
+    emscripten::val context_;
+    emscripten::val text_;
+    double x_ = 0, y_ = 0;
+    double ascent_ = 0, lineSpacing_ = 0, height_ = 0;
+    std::string printed_;
+    std::size_t published_ = 0;
+};
+
+}  // namespace frame

@@ -1,0 +1,157 @@
+// The page's side of long work: the observer that the counting loop calls every few
+// milliseconds. Each call gives the browser one turn of its event loop, in which the page
+// repaints, scrolls, answers the progress dialog and can be closed: the running handler is
+// suspended there and resumed right after (Asyncify, which compiles the functions that may be
+// on the stack then to save and restore themselves; see web_page.cmake). So the work runs in
+// slices on the page's one thread, and the handler stays a plain function.
+//
+// While the work runs the window takes no input: clicks and keys meant for it are dropped,
+// so no second press starts beside the running one, and the focus stays where it was. After a
+// second a modal dialog of the program shows the share of passes done and a button Cancelar.
+
+#include "frame/forms/work_progress.hpp"
+
+#include <emscripten.h>
+
+#include <cmath>
+#include <string>
+
+#include "frame/web/dom.hpp"
+#include "frame/web/form_widgets.hpp"
+#include "frame/web/page_dialog.hpp"
+#include "frame/runtime/long_work.hpp"
+
+namespace frame {
+namespace {
+
+using namespace std::chrono_literals;
+using emscripten::val;
+
+// A quick run shows nothing; one that goes on shows the dialog after a second.
+constexpr auto dialogDelay = 1s;
+constexpr int progressSteps = 1000;
+
+// One turn of the browser's event loop. The handler resumes on a message the page posts to
+// itself, which comes at once, where a timer set again and again is held back by the browser.
+// clang-format off
+EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
+    await new Promise((resume) => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resume();
+        channel.port2.postMessage(null);
+    });
+});
+
+// While the handler is suspended no call from the page may enter the compiled code: its
+// bindings would take the call for one that suspends too, and two suspended runs at once are
+// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script: the window's input dropped on its way down to the controls, and the dialog's ways
+// of stopping the work, which only mark the dialog; the observer reads the mark when it
+// resumes.
+EM_JS(void, frame_drop_window_input, (bool drop), {
+    const window = document.getElementById("frame-window");
+    if (!Module.frameDropInput) {
+        Module.frameDropInput = (event) => { event.preventDefault(); event.stopPropagation(); };
+    }
+    for (const type of ["keydown", "keyup", "keypress", "beforeinput", "paste", "cut", "drop",
+                        "mousedown", "mouseup", "click", "dblclick", "auxclick", "contextmenu",
+                        "pointerdown"]) {
+        if (drop) window.addEventListener(type, Module.frameDropInput, true);
+        else window.removeEventListener(type, Module.frameDropInput, true);
+    }
+});
+
+// Cancelar (clicked, or Enter on it), Escape, or the dialog closed any other way while the
+// work has it open.
+EM_JS(void, frame_watch_progress_dialog, (), {
+    const dialog = document.getElementById("frame-progress");
+    const cancel = () => { if (dialog.frameShowing) dialog.frameCancelled = true; };
+    dialog.querySelector("button").addEventListener("click", cancel);
+    dialog.addEventListener("cancel", cancel);
+    dialog.addEventListener("close", cancel);
+});
+// clang-format on
+
+struct Progress {
+    PageDialog parts;
+    val bar = val::undefined();
+};
+
+Progress& progress() {
+    static Progress state;
+    return state;
+}
+
+void buildDialog(Progress& state) {
+    state.bar = dom::create("progress");
+    state.bar.set("id", "frame-progress-bar");
+    state.bar.set("max", progressSteps);
+    state.bar.set("value", 0);
+    dom::setAttribute(state.bar, "aria-labelledby", "frame-progress-line");
+    state.parts.build("frame-progress", "Cancelar", state.bar);
+    state.parts.line.set("textContent", std::string("Calculando el resultado…"));
+    frame_watch_progress_dialog();
+}
+
+class PageWorkProgress final : public InstalledWorkObserver {
+public:
+    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    ~PageWorkProgress() override { workEnded(); }
+
+    void workGoesOn(const WorkState& state) override {
+        if (!guarding_) guardWindow(true);
+        Progress& shown = progress();
+        if (!showing_ && state.duration >= dialogDelay) showDialog(shown);
+        if (showing_) {
+            const int steps = static_cast<int>(std::floor(state.shareDone * progressSteps));
+            if (steps != shownSteps_) shown.bar.set("value", shownSteps_ = steps);
+        }
+        frame_give_the_page_a_turn();
+        if (showing_ && shown.parts.dialog["frameCancelled"].as<bool>()) throw WorkCancelled{};
+    }
+
+    void workEnded() noexcept override {
+        if (guarding_) guardWindow(false);
+        if (!showing_) return;
+        showing_ = false;
+        Progress& shown = progress();
+        shown.parts.dialog.set("frameShowing", false);  // the close that follows is no cancel
+        if (shown.parts.dialog["open"].as<bool>()) shown.parts.dialog.call<void>("close");
+        shown.parts.restoreFocus();
+    }
+
+private:
+    void guardWindow(bool guard) {
+        guarding_ = guard;
+        frame_drop_window_input(guard);
+        if (guard) {
+            widgets_.window.call<void>("setAttribute", std::string("aria-busy"),
+                                       std::string("true"));
+        } else {
+            widgets_.window.call<void>("removeAttribute", std::string("aria-busy"));
+        }
+    }
+
+    void showDialog(Progress& shown) {
+        if (!shown.parts.built()) buildDialog(shown);
+        shown.parts.title.set("textContent", widgets_.programName);
+        shown.bar.set("value", shownSteps_ = 0);
+        shown.parts.dialog.set("frameCancelled", false);
+        shown.parts.dialog.set("frameShowing", true);
+        showing_ = true;
+        shown.parts.open();
+    }
+
+    FormWidgets& widgets_;
+    bool guarding_ = false;
+    bool showing_ = false;
+    int shownSteps_ = -1;
+};
+
+}  // namespace
+
+void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
+    PageWorkProgress observer(widgets);
+    handler();
+}
+
+}  // namespace frame
