@@ -8,8 +8,6 @@
 // input (clicks and keys meant for it are dropped, so no second press starts beside the
 // running one), which leaves the dialog as the only place that answers the user.
 
-#include "frame/forms/work_progress.hpp"
-
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -18,6 +16,7 @@
 #include <memory>
 
 #include "frame/qt/form_widgets.hpp"
+#include "frame/qt/front_end.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -132,9 +131,8 @@ private:
 
 }  // namespace
 
-void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
-    WorkProgress progress(widgets);
-    handler();
+std::unique_ptr<WorkObserver> QtFrontEnd::observeWork(FormWidgets& widgets) {
+    return std::make_unique<WorkProgress>(widgets);
 }
 
 }  // namespace frame
