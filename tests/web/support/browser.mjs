@@ -1,39 +1,10 @@
-// The pages under test: the built folder served over HTTP on the loopback interface, and
-// Debian's Chromium or Firefox, headless, driven through puppeteer-core (Chromium over its
-// DevTools protocol, Firefox over WebDriver BiDi).
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
+// The browser of the page tests: Debian's Chromium or Firefox, headless, driven through
+// puppeteer-core (Chromium over its DevTools protocol, Firefox over WebDriver BiDi).
 import { execFileSync } from "node:child_process";
-import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".css": "text/css", ".ttf": "font/ttf", ".woff2": "font/woff2", ".png": "image/png",
-};
-
-// The folder of pages that scripts/web --build writes.
-export const pagesDir = process.env.CINCO_WEB_PAGES ??
-  path.resolve(import.meta.dirname ?? path.dirname(new URL(import.meta.url).pathname), "../../../build/web");
-
-// Serves the folder on a free port of 127.0.0.1, as any static web server would.
-export async function servePages(root = pagesDir) {
-  const server = createServer(async (request, response) => {
-    const url = new URL(request.url, "http://127.0.0.1");
-    let file = path.join(root, path.normalize(decodeURIComponent(url.pathname)));
-    if (!file.startsWith(root)) { response.writeHead(403).end(); return; }
-    if (file.endsWith(path.sep)) file = path.join(file, "index.html");
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
-}
+// The server of the pages lives in a file of its own; its two names are still found here.
+export { pagesDir, servePages } from "./server.mjs";
 
 // The browser the tests drive: CINCO_WEB_BROWSER=chromium (the default) or firefox.
 export const browserName = process.env.CINCO_WEB_BROWSER ?? "chromium";
