@@ -9,8 +9,6 @@
 // running one, and the calls of accessibility clients are refused), which leaves the dialog as
 // the only place that answers the user.
 
-#include "frame/forms/work_progress.hpp"
-
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -20,6 +18,7 @@
 #include <optional>
 
 #include "frame/qt/form_widgets.hpp"
+#include "frame/qt/front_end.hpp"
 #include "frame/qt/input_hold.hpp"
 #include "frame/runtime/long_work.hpp"
 
@@ -138,9 +137,8 @@ private:
 
 }  // namespace
 
-void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
-    WorkProgress progress(widgets);
-    handler();
+std::unique_ptr<WorkObserver> QtFrontEnd::observeWork(FormWidgets& widgets) {
+    return std::make_unique<WorkProgress>(widgets);
 }
 
 }  // namespace frame

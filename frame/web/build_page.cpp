@@ -128,9 +128,7 @@ void buildPage(FormWidgets& widgets, const WindowDescription& description) {
 void focusFirstControl(FormWidgets& widgets, const WindowDescription& description) {
     for (std::size_t index : tabChain(description)) {
         val& element = widgets.controls[index].element;
-        if (!widgets.controls[index].visible() ||
-            element.call<bool>("hasAttribute", std::string("disabled")))
-            continue;
+        if (!widgets.controls[index].visible() || dom::hasAttribute(element, "disabled")) continue;
         element.call<void>("focus");
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "frame/forms/form.hpp"
 #include "frame/forms/text_box_contents.hpp"
+#include "frame/web/dom.hpp"
 #include "frame/web/form_widgets.hpp"
 #include "frame/web/picture_box_canvas.hpp"
 
@@ -14,9 +15,9 @@ using emscripten::val;
 void ControlHandle::setEnabled(bool enabled) const {
     val& element = form_->widgets().find(name_, "Enabled").element;
     if (enabled) {
-        element.call<void>("removeAttribute", std::string("disabled"));
+        dom::removeAttribute(element, "disabled");
     } else {
-        element.call<void>("setAttribute", std::string("disabled"), std::string());
+        dom::setAttribute(element, "disabled", "");
     }
 }
 
