@@ -11,6 +11,7 @@
 #include "frame/forms/layout_rules.hpp"
 #include "frame/web/dom.hpp"
 #include "frame/web/picture_box_canvas.hpp"
+#include "frame/web/text_box_rule.hpp"
 
 namespace frame {
 namespace {
@@ -35,6 +36,7 @@ val createElement(const ControlDescription& control) {
         box.set("type", "text");
         box.set("autocomplete", "off");
         box.set("spellcheck", false);
+        keepTextBoxRule(box);
         return box;
     }
     case ControlKind::Label: {
