@@ -6,18 +6,19 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { pathToFileURL } from "node:url";
 import path from "node:path";
-import { launchBrowser, pagesDir, servePages } from "./support/browser.mjs";
+import { browserName, launchBrowser, pagesDir, servePages } from "./support/browser.mjs";
 import { eventually, openProgram, play, table } from "./support/scenarios.mjs";
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
 after(async () => { await browser?.close(); });
 
+const chromiumOnly = browserName !== "chromium" && "reads what only Chromium tells: its emulation, its DevTools protocol";
 const programs = Object.keys(table.programs);
 const mainScenario = (name) => table.programs[name].scenarios.find((s) => s.screenshot);
 const shownNotes = (page) => page.$$eval(".frame-note", (notes) => notes.filter((n) => n.checkVisibility()).map((n) => n.textContent));
 
-test("without JavaScript each page says in one Spanish line that it needs it", async () => {
+test("without JavaScript each page says in one Spanish line that it needs it", { skip: chromiumOnly }, async () => {
   const server = await servePages();
   const page = await browser.newPage();
   await page.setJavaScriptEnabled(false);
@@ -32,7 +33,7 @@ test("without JavaScript each page says in one Spanish line that it needs it", a
   }
 });
 
-test("opened from a file that Chromium refuses to fetch, the page says how to open it", async () => {
+test("opened from a file that Chromium refuses to fetch, the page says how to open it", { skip: chromiumOnly }, async () => {
   const page = await browser.newPage();
   await page.goto(pathToFileURL(path.join(pagesDir, "cimaval/index.html")).href);
   await eventually("the page says how to open it", async () => {
@@ -43,7 +44,7 @@ test("opened from a file that Chromium refuses to fetch, the page says how to op
   await page.close();
 });
 
-test("a program once opened is installable and opens again offline, its main scenario played", async () => {
+test("a program once opened is installable and opens again offline, its main scenario played", { skip: chromiumOnly }, async () => {
   for (const name of programs) {
     const server = await servePages();
     // Installing asks for a profile of its own, not a private window.

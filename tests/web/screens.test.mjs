@@ -5,13 +5,14 @@
 // drawing follows the device pixel ratio.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, servePages } from "./support/browser.mjs";
+import { browserName, launchBrowser, servePages } from "./support/browser.mjs";
 import { eventually, openProgram, openWatched, play, table } from "./support/scenarios.mjs";
 
 let server, browser;
 before(async () => { server = await servePages(); browser = await launchBrowser(); });
 after(async () => { await browser?.close(); server?.close(); });
 
+const chromiumOnly = browserName !== "chromium" && "reads what only Chromium tells: its emulation, its DevTools protocol";
 const phone = { width: 375, height: 667, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 const mainScenario = (name) => table.programs[name].scenarios.find((s) => s.screenshot);
 const programs = Object.keys(table.programs);
@@ -40,7 +41,7 @@ const shown = (page) => page.evaluate(() => {
     fontSize: getComputedStyle(document.querySelector(".frame-control")).fontSize };
 });
 
-describe("on a phone", () => {
+describe("on a phone", { skip: chromiumOnly }, () => {
   for (const name of programs) {
     test(`${name} fits the screen's width and its main scenario plays by taps`, async () => {
       const { page, failures } = await openWatched(browser, server.origin, name);
@@ -80,7 +81,7 @@ async function pinch(page, factor) {
   await client.detach();
 }
 
-test("desktop zoom enlarges the window and the page scrolls", async () => {
+test("desktop zoom enlarges the window and the page scrolls", { skip: chromiumOnly }, async () => {
   const page = await browser.newPage();
   await page.setViewport({ width: 375, height: 667 });
   await openProgram(page, server.origin, "sumatoria");
@@ -123,7 +124,7 @@ describe("dialogs in a window 375 px wide", () => {
     await page.close();
   });
 
-  test("the error dialog opens in view on a pinched phone", async () => {
+  test("the error dialog opens in view on a pinched phone", { skip: chromiumOnly }, async () => {
     const page = await browser.newPage();
     await page.emulate({ viewport: phone, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
     await openProgram(page, server.origin, "sumatoria");
@@ -138,7 +139,7 @@ describe("dialogs in a window 375 px wide", () => {
   });
 });
 
-test("contador's drawing takes the screen's pixels when the device pixel ratio changes", async () => {
+test("contador's drawing takes the screen's pixels when the device pixel ratio changes", { skip: chromiumOnly }, async () => {
   const page = await browser.newPage();
   await openProgram(page, server.origin, "contador");
   await (await page.$("#Bcorre")).click();

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { launchBrowser, servePages } from "./support/browser.mjs";
+import { browserName, launchBrowser, servePages } from "./support/browser.mjs";
 import { pagePolicy } from "./support/server.mjs";
 import { openProgram, play, table } from "./support/scenarios.mjs";
 
@@ -104,7 +104,9 @@ const geometry = (page) => page.evaluate(() => [...document.querySelectorAll(".f
 const boxOf = ([name, left, top, width, height]) => [name, left, top, width, height];
 const near = (control, other) => [5, 6].every((i) => Math.abs(control[i] - other[i]) <= 0.02 * Math.max(1, other[i]));
 
-test("without Liberation Sans installed the page downloads it once and lays out the same", async () => {
+// Firefox finds the machine's faces whatever fontconfig is told.
+const hidesFaces = browserName === "chromium" || "Firefox lists the installed faces itself";
+test("without Liberation Sans installed the page downloads it once and lays out the same", { skip: hidesFaces !== true && hidesFaces }, async () => {
   const bare = await launchWithoutLiberation();
   try {
     for (const name of programs) {
