@@ -8,9 +8,9 @@
   var tip = null, shownFor = null, pending = false;
   var captioned = "label.frame-control, button.frame-control";
 
-  var isCut = function (box) {
-    return box.scrollWidth > box.clientWidth + 1 || box.scrollHeight > box.clientHeight + 1;
-  };
+  // A caption's line may be taller than a box of the stored height without hiding any of its
+  // letters; it is cut where it is wider than its box.
+  var isCut = function (box) { return box.scrollWidth > box.clientWidth + 1; };
 
   // The control whose caption a hover or a focus on element asks for, if it is cut.
   function cutCaptionOf(element) {
