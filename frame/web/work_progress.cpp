@@ -19,6 +19,7 @@
 #include "frame/web/dom.hpp"
 #include "frame/web/form_widgets.hpp"
 #include "frame/web/page_dialog.hpp"
+#include "frame/web/page_turns.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -31,15 +32,10 @@ using emscripten::val;
 constexpr auto dialogDelay = 1s;
 constexpr int progressSteps = 1000;
 
-// One turn of the browser's event loop. The handler resumes on a message the page posts to
-// itself, which comes at once, where a timer set again and again is held back by the browser.
+// One turn of the browser's event loop, tied to its frames (page_turns.cpp).
 // clang-format off
 EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
-    await new Promise((resume) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resume();
-        channel.port2.postMessage(null);
-    });
+    await Module.frameTurn();
 });
 
 // While the handler is suspended no call from the page may enter the compiled code: its
@@ -94,7 +90,7 @@ void buildDialog(Progress& state) {
 
 class PageWorkProgress final : public InstalledWorkObserver {
 public:
-    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) { installPageTurns(); }
     ~PageWorkProgress() override { workEnded(); }
 
     void workGoesOn(const WorkState& state) override {
