@@ -16,6 +16,7 @@ function(frame_add_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
+  set_property(TARGET ${name} PROPERTY FRAME_COMMENT "${arg_COMMENT}")
   if(CINCO_FRONT_END STREQUAL "web")
     # The program's page and its entry in the index (frame/web).
     frame_add_web_page(${name} "${arg_COMMENT}")
