@@ -186,7 +186,7 @@ TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
 // while the bar moves on; Escape stops the work.
 TEST(SpokenSumatoria, TheProgressDialogIsSaidWithItsCancelar) {
     ScreenReader reader;
-    Program program(CINCO_E2E_SUMATORIA, "Form1");
+    Program program(executableOf("sumatoria"), "Form1");
     ASSERT_TRUE(reader.says("Form1 frame."));
     for (const auto& [name, text] : {std::pair{"a", "1"}, {"b", "1E+10"}, {"x", "1"}})
         ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox(name), text));
