@@ -66,7 +66,7 @@ int runProgram(std::string_view programName, int& argc, char** argv,
     std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
     guard.reset();
-    finishPlatformChecks(programName);
+    if (const std::optional<int> refused = finishPlatformChecks(programName)) return *refused;
     QApplication::setApplicationName(toQString(programName));
     QApplication::setQuitOnLastWindowClosed(true);
     installQtTranslation();
