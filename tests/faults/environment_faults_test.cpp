@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fault_arrangements.hpp"
+#include "x_display.hpp"
 
 namespace {
 
@@ -27,7 +28,13 @@ constexpr auto startBound = 5s;
 // How soon the program ends once its X server has gone.
 constexpr auto lostDisplayBound = 1s;
 
-enum class Ends { ShowingTheWindow, WithStatusOne, WithStatusOneOnceTheDisplayIsGone };
+enum class Ends {
+    ShowingTheWindow,
+    WithStatusOne,
+    WithStatusOneOnceTheDisplayIsGone,
+    // Asked to close while busy, it ends once the dialog is dismissed, with no second request.
+    ClosedOnceTheDialogIsDismissed
+};
 
 struct Fault {
     const char* name;
@@ -38,7 +45,8 @@ struct Fault {
     // setting's folder, and "{any}" for any text; empty for none.
     const char* line;
     bool named = true;
-    // What the program is doing when its display goes; nothing for idle.
+    // What the program is doing when its display goes or it is asked to close; nothing for
+    // idle.
     void (*busy)(e2e::ChildProcess&) = nullptr;
     // The one program the fault concerns; every program when none.
     const char* onlyFor = nullptr;
@@ -103,6 +111,8 @@ const Fault environmentFaults[] = {
     {"XServerKilledUnderAnErrorBox", displayOfItsOwn, Ends::WithStatusOneOnceTheDisplayIsGone,
      "The X11 connection broke (error 1). Did the X11 server die?", false, openAnErrorBox,
      "sumatoria"},
+    {"ClosedUnderAnErrorBox", accessibilityOn, Ends::ClosedOnceTheDialogIsDismissed, "", true,
+     openAnErrorBox, "sumatoria"},
 };
 
 std::string escaped(const std::string& text) {
@@ -128,6 +138,26 @@ std::string lastLine(const std::string& text) {
     const auto end = text.size() > 0 && text.back() == '\n' ? text.size() - 1 : text.size();
     const auto start = text.rfind('\n', end == 0 ? 0 : end - 1);
     return text.substr(start == std::string::npos ? 0 : start + 1);
+}
+
+// The window is asked to close as a window manager asks, while the program is busy; the
+// dialog stays until it is dismissed, and then the program ends by itself.
+void closedOnceTheDialogIsDismissed(const Fault& fault, const Setting& setting,
+                                    faults::FaultyRun& run, const std::regex& line) {
+    e2e::ChildProcess& process = run.process();
+    const std::vector<Window> windows =
+        e2e::XDisplay(setting.display.c_str()).windowsOf(process.pid());
+    ASSERT_EQ(windows.size(), 1u) << "not one window before the dialog";
+    fault.busy(process);
+    if (testing::Test::HasFatalFailure()) return;
+    e2e::XDisplay(setting.display.c_str()).requestClose(windows.front());
+    EXPECT_FALSE(process.waitForExit(500ms)) << "ended with its dialog on show";
+    ASSERT_TRUE(dialogShowing(process)) << "the dialog went with the window's close request";
+    dismissTheDialog(process);
+    const auto status = process.waitForExit(2s);
+    ASSERT_TRUE(status) << "still running after the dialog: the close request was lost";
+    EXPECT_EQ(e2e::describe(*status), "exit status 0");
+    EXPECT_TRUE(std::regex_match(run.errors(), line)) << run.errors();
 }
 
 using Case = std::tuple<Fault, Program>;
@@ -160,6 +190,8 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
         EXPECT_TRUE(run.process().running());
         return;
     }
+    if (fault.ends == Ends::ClosedOnceTheDialogIsDismissed)
+        return closedOnceTheDialogIsDismissed(fault, setting, run, line);
     // Whatever the program does when its server goes, it does from idle: its first drawing
     // done.
     ASSERT_TRUE(faults::waitUntilDrawn(setting.display, run.process().pid()))

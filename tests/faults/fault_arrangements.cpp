@@ -22,21 +22,35 @@ constexpr bool addressSpaceLimitsApply = true;
 
 std::string limitAddressSpace(std::uint64_t bytes) { return "--as=" + std::to_string(bytes); }
 
+std::optional<e2e::Node> find(const e2e::Node& root, AtspiRole role, const std::string& name) {
+    return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
+}
+
+std::optional<e2e::Node> applicationOf(e2e::ChildProcess& process) {
+    for (const e2e::Node& node : e2e::desktop().children())
+        if (node.processId() == process.pid()) return node;
+    return std::nullopt;
+}
+
+// The dialog of the program on show: the progress dialog of a long run, or an error's box.
+std::optional<e2e::Node> showingDialog(e2e::ChildProcess& process) {
+    const auto program = applicationOf(process);
+    if (!program) return std::nullopt;
+    for (const e2e::Node& child : program->children())
+        if ((child.role() == ATSPI_ROLE_DIALOG || child.role() == ATSPI_ROLE_ALERT) &&
+            child.showing())
+            return child;
+    return std::nullopt;
+}
+
 // A press of sumatoria's button with a, b and x typed in, made as an accessibility client makes
-// it (the program is on an X server of the test's own, where the test sends no keys); over
-// once a dialog of the program shows: the progress dialog of a long run, or an error's box.
+// it (the program may be on an X server of the test's own, where the test sends no keys); over
+// once a dialog of the program shows.
 void pressSumatoria(e2e::ChildProcess& process, const char* a, const char* b, const char* x) {
-    const auto find = [](const e2e::Node& root, AtspiRole role, const std::string& name) {
-        return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
-    };
-    const auto application = [&]() -> std::optional<e2e::Node> {
-        for (const e2e::Node& node : e2e::desktop().children())
-            if (node.processId() == process.pid()) return node;
-        return std::nullopt;
-    };
     std::optional<e2e::Node> window;
     ASSERT_TRUE(waitUntil(10s, [&] {
-        if (const auto program = application()) window = find(*program, ATSPI_ROLE_FRAME, "Form1");
+        if (const auto program = applicationOf(process))
+            window = find(*program, ATSPI_ROLE_FRAME, "Form1");
         return window.has_value();
     })) << "sumatoria's window never reached the accessibility bus";
     for (const auto& [box, text] : {std::pair{"a", a}, {"b", b}, {"x", x}}) {
@@ -45,15 +59,8 @@ void pressSumatoria(e2e::ChildProcess& process, const char* a, const char* b, co
     }
     const auto button = find(*window, ATSPI_ROLE_PUSH_BUTTON, "Calcula Sumatoria");
     ASSERT_TRUE(button && button->doAction("Press"));
-    ASSERT_TRUE(waitUntil(10s, [&] {
-        const auto program = application();
-        if (!program) return false;
-        for (const e2e::Node& child : program->children())
-            if ((child.role() == ATSPI_ROLE_DIALOG || child.role() == ATSPI_ROLE_ALERT) &&
-                child.showing())
-                return true;
-        return false;
-    })) << "the press showed no dialog";
+    ASSERT_TRUE(waitUntil(10s, [&] { return showingDialog(process).has_value(); }))
+        << "the press showed no dialog";
 }
 
 }  // namespace
@@ -179,9 +186,24 @@ void displayOfItsOwn(Setting& s) {
     s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
 }
 
+void accessibilityOn(Setting& s) { s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"); }
+
 // 10^10 passes, minutes of work, under the progress dialog that shows after a second.
 void startALongRun(e2e::ChildProcess& process) { pressSumatoria(process, "1", "1E+10", "0.25"); }
 // A zero x: the division by zero's message box, with its event loop of its own.
 void openAnErrorBox(e2e::ChildProcess& process) { pressSumatoria(process, "1", "3", "0"); }
+
+void dismissTheDialog(e2e::ChildProcess& process) {
+    const auto dialog = showingDialog(process);
+    ASSERT_TRUE(dialog) << "no dialog on show";
+    const auto button = e2e::findFirst(
+        *dialog, [](const e2e::Node& node) { return node.role() == ATSPI_ROLE_PUSH_BUTTON; });
+    ASSERT_TRUE(button && button->doAction("Press")) << "the dialog has no button to press";
+}
+
+bool dialogShowing(e2e::ChildProcess& process) {
+    e2e::pumpEvents();
+    return showingDialog(process).has_value();
+}
 
 }  // namespace faults

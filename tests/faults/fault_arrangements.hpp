@@ -61,8 +61,15 @@ void scaleFactorBelowZero(Setting& s);
 void scaleFactorZero(Setting& s);
 void scaleFactorOutOfSight(Setting& s);
 
-// What sumatoria is doing when its display goes, pressed as an accessibility client presses.
+// A program on the desktop's display, reachable by accessibility clients.
+void accessibilityOn(Setting& s);
+
+// What sumatoria is doing when its display goes or its window is asked to close, pressed as an
+// accessibility client presses: a long run under its progress dialog, an error's box.
 void startALongRun(e2e::ChildProcess& process);
 void openAnErrorBox(e2e::ChildProcess& process);
+// Presses the button of the dialog on show, as an accessibility client presses it.
+void dismissTheDialog(e2e::ChildProcess& process);
+bool dialogShowing(e2e::ChildProcess& process);
 
 }  // namespace faults
