@@ -80,15 +80,16 @@ std::optional<int> preparePlatform(std::string_view programName, int argc, char*
     return std::nullopt;
 }
 
-std::optional<int> finishPlatformChecks(std::string_view programName) {
+void finishPlatformChecks(std::string_view programName) {
     awaitBusProbe(programName);
     // A platform that starts without finding a screen (a frame buffer it cannot open, say)
-    // would abort at the window's creation.
+    // would abort at the window's creation. The process ends here, leaving the platform,
+    // half started, as it is.
     if (QGuiApplication::primaryScreen() == nullptr) {
         sayLine(programName, "no se puede abrir la ventana: la plataforma gráfica «" +
                                  QGuiApplication::platformName().toStdString() +
                                  "» no encuentra ninguna pantalla");
-        return 1;
+        std::_Exit(1);
     }
     // The font database is filled on first use, which the window's build makes anyway.
     const QFontMetrics metrics(QApplication::font());
@@ -96,7 +97,6 @@ std::optional<int> finishPlatformChecks(std::string_view programName) {
         sayLine(programName,
                 "no hay ninguna fuente utilizable (la configuración de fuentes no da ninguna); "
                 "los textos de la ventana se verán como cuadros vacíos");
-    return std::nullopt;
 }
 
 }  // namespace frame

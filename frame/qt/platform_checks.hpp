@@ -22,11 +22,11 @@ void sayLine(std::string_view programName, std::string_view text);
 // to wait for it for ever, ends the process with one Spanish line and status 1.
 std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv);
 
-// Once QApplication exists and before the window is built. Returns the exit status when the
-// platform found no screen to show the window on, with one Spanish line. Otherwise awaits the
-// buses' answer (see bus_probe.hpp) and looks at the fonts: without a font that draws letters
-// every glyph is an empty box, which one line on standard error says, and the window still
-// opens.
-std::optional<int> finishPlatformChecks(std::string_view programName);
+// Once QApplication exists and before the window is built: the buses' answer awaited (see
+// bus_probe.hpp); a platform that found no screen to show the window on, which ends the
+// process with one Spanish line and status 1; and the fonts: without a font that draws
+// letters every glyph is an empty box, which one line on standard error says, and the window
+// still opens.
+void finishPlatformChecks(std::string_view programName);
 
 }  // namespace frame

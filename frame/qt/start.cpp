@@ -27,7 +27,7 @@ int QtFrontEnd::runEventLoop(std::string_view programName, int& argc, char** arg
     std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
     guard.reset();
-    if (const std::optional<int> refused = finishPlatformChecks(programName)) return *refused;
+    finishPlatformChecks(programName);
     QApplication::setApplicationName(toQString(programName));
     QApplication::setQuitOnLastWindowClosed(true);
     installQtTranslation();
