@@ -2,8 +2,8 @@
 // end-to-end tests: a session or accessibility bus or a display that never answers, a limit on
 // address space, open files or stack too small, no thread to be had, no font, a platform or a
 // scale factor that cannot show a window, the X server killed while idle, in a long run or
-// under an error's message box. Whatever the fault, the program shows its window or ends with
-// status 1 within its bound, saying in one line what happened.
+// under an error's message box, the window asked to close under that box. Whatever the fault,
+// the program shows its window or ends within its bound, saying in one line what happened.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fault_arrangements.hpp"
+#include "program_executables.hpp"
 #include "x_display.hpp"
 
 namespace {
@@ -19,9 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 using namespace faults;
 
-constexpr Program programs[] = {
-#include "fault_programs.inc"
-};
+constexpr const auto& programs = frame::programs::built;
 
 // Start-up's bound: by then the window is shown or the program has ended.
 constexpr auto startBound = 5s;

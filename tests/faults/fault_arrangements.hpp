@@ -10,13 +10,11 @@
 #include <vector>
 
 #include "fault_setting.hpp"
+#include "program_executables.hpp"
 
 namespace faults {
 
-struct Program {
-    const char* name;
-    const char* executable;
-};
+using Program = frame::programs::Built;
 
 // Everything one run sets up around the program, released after it.
 struct Setting {
