@@ -127,11 +127,16 @@ void expectManualPages(const QString& prefix, const std::string& program) {
         EXPECT_EQ(shown.status, 0) << describe(shown);
         EXPECT_EQ(shown.err, "");
         const bool spanish = folder.startsWith("es");
+        // man fills the paragraphs to its width: the texts are looked for with one space
+        // wherever it broke a line.
+        const std::string text = QString::fromStdString(shown.out).simplified().toStdString();
         for (const std::string& part :
              {program + " - " + (spanish ? kComments.at(program) : ""),
               std::string(spanish ? "OPCIONES" : "OPTIONS"), std::string("-h, --help"),
-              std::string("-v, --version"), std::string("xvfb-run ") + program}) {
-            EXPECT_NE(shown.out.find(part), std::string::npos) << part << " in:\n" << shown.out;
+              std::string("-v, --version"), std::string("xvfb-run ") + program,
+              std::string(spanish ? "La coma no separa decimales: termina el número"
+                                  : "A comma is not a decimal separator: it ends the number")}) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in:\n" << shown.out;
         }
     }
 }
