@@ -91,7 +91,8 @@ TEST_F(Package, HoldsEverythingUnderUsr) {
         EXPECT_TRUE(relative.startsWith("usr/bin/") || relative.startsWith("usr/share/"))
             << relative.toStdString();
     }
-    for (const char* file : {"usr/share/doc/cinco/copyright", "usr/share/doc/cinco/changelog.gz"}) {
+    for (const char* file :
+         {"usr/share/doc/cinco/copyright", "usr/share/doc/cinco/changelog.Debian.gz"}) {
         EXPECT_TRUE(QFile::exists(root + "/" + file)) << file;
     }
 }
