@@ -61,7 +61,8 @@ int runProgram(std::string_view programName, int& argc, char** argv,
     // The desktop entry's name doubles as the Wayland app id, by which the compositor finds
     // the entry's icon and name for the window.
     QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId(programName)));
-    if (const std::optional<int> refused = preparePlatform(programName)) return *refused;
+    if (const std::optional<int> refused = preparePlatform(programName, argc, argv))
+        return *refused;
     std::optional<DisplayFailureGuard> guard(std::in_place, programName);
     QApplication application(argc, argv);
     guard.reset();

@@ -110,6 +110,8 @@ double runStretch(double current, double stretchEnd, double step, Body body) {
     return current;
 }
 
+// Only for a range where every addition moves the counter (countingIsSafe): each stretch then
+// ends within about twice its passes, and the checkpoint comes after it.
 template <class Body>
 void countUpSafely(double current, double last, double step, Body& body) {
     for (;;) {
@@ -171,9 +173,14 @@ template <class Body>
     const bool refused = exact && bounds.forYears(first);
     const double stop = refused ? first : bounds.last;
     const detail::WorkScope work(first, stop, bounds.byAsDouble);
-    if (exact && bounds.byAsDouble > 0.0 && (refused || bounds.safe(first))) {
+    if (refused) {
+        // The first pass alone, outside any stretch: adding the step may leave this counter
+        // as it was, and a stretch from it would never reach its end or the checkpoint.
+        body(std::as_const(counter));
+        raiseOverflow();
+    }
+    if (exact && bounds.byAsDouble > 0.0 && bounds.safe(first)) {
         detail::countUpSafely(first, stop, bounds.byAsDouble, body);
-        if (refused) raiseOverflow();
         return;
     }
     const double signedStop = bounds.sign() * stop;
@@ -181,7 +188,6 @@ template <class Body>
     auto stepAnyType = [&] { detail::stepCounter(counter, bounds.by); };
     auto pass = [&] { body(std::as_const(counter)); };
     detail::countOn(within, stepAnyType, pass, counter);
-    if (refused) raiseOverflow();
 }
 
 // The second form: body() for each value of the counter, which it reads and may store anew

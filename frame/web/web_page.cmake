@@ -1,14 +1,10 @@
 # The pages: CINCO_WEB_PAGES/<program>/index.html runs that program; CINCO_WEB_PAGES/index.html
 # lists them; the style sheet and the Liberation Sans faces with their licence lie beside.
-set(CINCO_WEB_PAGES ${CMAKE_BINARY_DIR}/pages CACHE PATH "Where the web pages are written")
 set(FRAME_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The pages' templates")
 
 # The fonts are Debian's fonts-liberation2, served as they come and also in the WOFF2
 # container (Debian's woff2), the same font compressed, which browsers fetch first: it is
 # about two thirds of the gzipped TrueType file.
-set(FRAME_WEB_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH "Liberation Sans faces")
-set(FRAME_WEB_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
-    "Licence of the Liberation fonts")
 find_program(WOFF2_COMPRESS woff2_compress REQUIRED)
 file(MAKE_DIRECTORY ${CINCO_WEB_PAGES}/fonts)
 set(web_fonts "")

@@ -98,19 +98,25 @@ TEST(CountingLoop, ARangeThatWouldCountForYearsBeforeItStopsAdvancingIsRefusedAf
         {Value(1.0), Value(9007199254740992.0), one},
         {Value(0.0), Value(-1e300), Value(std::int16_t{-1})},
         {Value(1.0), Value(1e18), Value(10.0)},
+        // Below -(2^53 + 2) adding 1 leaves the counter as it was from the first pass on.
+        {Value(-1e16), Value(1e16), one},
+        {Value(-1e16), Value(inf), one},
     };
     for (const auto& loop : refused) {
         for (const bool readOnly : {true, false}) {
             std::vector<double> passes;
             Value counter;
+            // A loop that runs on past its first pass stops at the second, which fails the case.
+            auto record = [&](const Value& i) {
+                passes.push_back(frame::variantToDouble(i));
+                if (passes.size() > 1) frame::raiseFloatingPoint(frame::FloatCause::Invalid);
+            };
             const auto raised = runtime_test::raisedBy([&] {
                 if (readOnly) {
-                    frame::countingLoop(loop.start, loop.end, loop.step, [&](const Value& i) {
-                        passes.push_back(frame::variantToDouble(i));
-                    });
+                    frame::countingLoop(loop.start, loop.end, loop.step, record);
                 } else {
                     frame::countingLoop(counter, loop.start, loop.end, loop.step,
-                                        [&] { passes.push_back(frame::variantToDouble(counter)); });
+                                        [&] { record(counter); });
                 }
             });
             EXPECT_EQ(raised, runtime_test::overflowError) << frame::variantToDouble(loop.end);

@@ -195,6 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                   floatingPoint,
                   frame::FloatCause::DivisionByZero,
                   divisionByZero},
+        // Here adding 1 leaves the counter as it was from the first pass on.
+        ErrorCase{"counterThatCannotAdvance",
+                  {"-1E+16", "1E+16", "1"},
+                  frame::ErrorKind::Overflow,
+                  frame::FloatCause::None,
+                  overflow},
         ErrorCase{"rangeToInfinity",
                   {"-5", "1E+400", "1"},
                   frame::ErrorKind::Overflow,

@@ -67,6 +67,8 @@ TEST(Summation, RaisesWhereAPassMeetsAnError) {
     EXPECT_EQ(causeRaisedBy(1, 1, 1e308), frame::FloatCause::Overflow);
     // The loop's overflow error, not a floating-point one, when the counter stops advancing.
     EXPECT_EQ(causeRaisedBy(9007199254740992.0, 9007199254740999.0, 0.5), frame::FloatCause::None);
+    // Below -(2^53 + 2) adding 1 changes nothing: the loop is refused after its first pass.
+    EXPECT_EQ(causeRaisedBy(-1e16, 1e16, 1), frame::FloatCause::None);
     // An error on a later pass stops the loop there: 10^308 is finite, 11^308 is not.
     EXPECT_EQ(causeRaisedBy(9, 11, 154), frame::FloatCause::Overflow);
 }
