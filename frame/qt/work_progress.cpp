@@ -6,9 +6,8 @@
 // The progress dialog is Qt's own. It is not modal in Qt's sense, because Qt then refuses
 // the close box of the window beneath; instead, while the work runs, the window takes no
 // input (clicks and keys meant for it are dropped, so no second press starts beside the
-// running one), which leaves the dialog as the only place that answers the user.
-
-#include "frame/forms/work_progress.hpp"
+// running one, and the calls of accessibility clients are refused), which leaves the dialog as
+// the only place that answers the user.
 
 #include <QApplication>
 #include <QEvent>
@@ -16,8 +15,11 @@
 #include <QProgressDialog>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
 #include "frame/qt/form_widgets.hpp"
+#include "frame/qt/front_end.hpp"
+#include "frame/qt/input_hold.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -59,6 +61,7 @@ public:
     void workGoesOn(const WorkState& state) override {
         if (!guarding_) {
             qApp->installEventFilter(this);
+            hold_.emplace(window());
             guarding_ = true;
         }
         if (!dialog_ && state.duration >= dialogDelay) showDialog();
@@ -73,6 +76,7 @@ public:
 
     void workEnded() noexcept override {
         if (guarding_) qApp->removeEventFilter(this);
+        hold_.reset();
         guarding_ = false;
         cancelled_ = false;
         if (!dialog_) return;
@@ -125,6 +129,7 @@ private:
 
     FormWidgets& widgets_;
     std::unique_ptr<QProgressDialog> dialog_;
+    std::optional<InputHold> hold_;
     bool guarding_ = false;
     bool cancelled_ = false;
     bool dialogHadKeyboard_ = false;  // at the start of the last slice
@@ -132,9 +137,8 @@ private:
 
 }  // namespace
 
-void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
-    WorkProgress progress(widgets);
-    handler();
+std::unique_ptr<WorkObserver> QtFrontEnd::observeWork(FormWidgets& widgets) {
+    return std::make_unique<WorkProgress>(widgets);
 }
 
 }  // namespace frame

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/forms/kept_printout.hpp"
 #include "frame/web/dom.hpp"
 
 namespace frame {
@@ -31,6 +32,7 @@ PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std:
 void PictureBoxCanvas::printText(std::string_view text) {
     const std::string item(text);
     printed_ += item;
+    published_ = false;
     const double advance = context_.call<val>("measureText", item)["width"].as<double>();
     // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
     if (y_ < height_) context_.call<void>("fillText", item, x_, y_ + ascent_);
@@ -39,6 +41,14 @@ void PictureBoxCanvas::printText(std::string_view text) {
 
 void PictureBoxCanvas::endLine() {
     printed_ += '\n';
+    published_ = false;
+    if (y_ < height_) {
+        firstBelow_ = printed_.size();
+    } else if (const auto span =
+                   linesToLetGo(std::string_view(printed_), firstBelow_, ++linesBelow_)) {
+        printed_.erase(span->start, span->end - span->start);
+        linesBelow_ = keptLinesBelow;
+    }
     x_ = 0;
     y_ += lineSpacing_;
 }
@@ -52,9 +62,9 @@ std::string PictureBoxCanvas::lastLine() const {
 }
 
 void PictureBoxCanvas::publish() {
-    if (published_ == printed_.size()) return;
+    if (published_) return;
     text_.set("textContent", printed_);
-    published_ = printed_.size();
+    published_ = true;
 }
 
 }  // namespace frame

@@ -1,8 +1,9 @@
 #pragma once
 // The picture box on the page: a canvas that keeps what is printed into it. Every print draws
 // at the print position in the box's font and moves the position behind it; the canvas keeps
-// its drawing however the page is covered or scrolled. Every printed line is also kept as
-// text, the canvas's fallback content, which screen readers read as the box's text.
+// its drawing however the page is covered or scrolled. The printed lines are also kept as
+// text, the canvas's fallback content, which screen readers read as the box's text: every line
+// that shows and the last of those below the edge (frame/forms/kept_printout.hpp).
 
 #include <emscripten/val.h>
 
@@ -22,7 +23,7 @@ public:
     void printText(std::string_view text) override;
     void endLine() override;
 
-    // Everything printed so far, lines joined by '\n'.
+    // What is kept of the printout, lines joined by '\n'.
     const std::string& printedText() const { return printed_; }
     // The last line of the printout, the one still open unless a line has just ended.
     std::string lastLine() const;
@@ -36,7 +37,9 @@ private:
     double x_ = 0, y_ = 0;
     double ascent_ = 0, lineSpacing_ = 0, height_ = 0;
     std::string printed_;
-    std::size_t published_ = 0;
+    bool published_ = true;       // the fallback content is printed_
+    std::size_t firstBelow_ = 0;  // where the lines below the bottom edge start in printed_
+    std::size_t linesBelow_ = 0;  // lines ended below the edge that printed_ keeps
 };
 
 }  // namespace frame

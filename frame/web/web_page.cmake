@@ -26,19 +26,19 @@ include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 # Long work gives the page a turn of the browser's event loop from inside the running handler
 # (work_progress.cpp): Asyncify compiles the functions that can be on the stack then to save
 # and restore themselves. Only those are named, as the name section has them: the click's way
-# from the page into the handler (with the table calls through which JavaScript makes the
-# calls that may throw), the program's own functions (all in the namespace of its name), the
-# loop's checkpoint and the observer. Everything else, the passes of a loop among them, is
-# left as it is.
+# from the page into the handler (the export frame_click, the frame's run of a handler,
+# dispatch and the call of the program's handler; the table calls through which JavaScript
+# makes the calls that may throw), the program's own functions (all in the namespace of its
+# name, which the test frame_namespaces checks), the loop's checkpoint and the observer.
+# Everything else, the passes of a loop among them, is left as it is.
 set(FRAME_WEB_SUSPENDABLE
-  "emscripten::internal::Invoker<*>::invoke*"
-  "dynCall_*"
-  "frame::(anonymous namespace)::frameClick*"
-  "frame::runObservingWork*"
+  "frame_click"
+  "frame::runHandler*"
   "frame::dispatch*"
-  "std::__2::__function::*"
+  "frame::ProgramHandler<*>::call*"
+  "dynCall_*"
   "frame::detail::checkpoint*"
-  "frame::(anonymous namespace)::PageWorkProgress::workGoesOn*"
+  "frame::PageWorkProgress::workGoesOn*"
   CACHE INTERNAL "Functions that a page's long work may suspend, besides the program's")
 
 function(frame_add_web_page name comment)

@@ -9,8 +9,6 @@
 // so no second press starts beside the running one, and the focus stays where it was. After a
 // second a modal dialog of the program shows the share of passes done and a button Cancelar.
 
-#include "frame/forms/work_progress.hpp"
-
 #include <emscripten.h>
 
 #include <cmath>
@@ -18,6 +16,7 @@
 
 #include "frame/web/dom.hpp"
 #include "frame/web/form_widgets.hpp"
+#include "frame/web/front_end.hpp"
 #include "frame/web/page_dialog.hpp"
 #include "frame/runtime/long_work.hpp"
 
@@ -44,9 +43,9 @@ EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
 
 // While the handler is suspended no call from the page may enter the compiled code: its
 // bindings would take the call for one that suspends too, and two suspended runs at once are
-// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script: the window's input dropped on its way down to the controls, and the dialog's ways
-// of stopping the work, which only mark the dialog; the observer reads the mark when it
-// resumes.
+// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script:
+// the window's input dropped on its way down to the controls, and the dialog's ways of
+// stopping the work, which only mark the dialog; the observer reads the mark when it resumes.
 EM_JS(void, frame_drop_window_input, (bool drop), {
     const window = document.getElementById("frame-window");
     if (!Module.frameDropInput) {
@@ -92,6 +91,10 @@ void buildDialog(Progress& state) {
     frame_watch_progress_dialog();
 }
 
+}  // namespace
+
+// Outside the anonymous namespace: workGoesOn is on the stack when the page gets its turn, and
+// the page names it among the functions that long work suspends (web_page.cmake).
 class PageWorkProgress final : public InstalledWorkObserver {
 public:
     explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
@@ -124,10 +127,9 @@ private:
         guarding_ = guard;
         frame_drop_window_input(guard);
         if (guard) {
-            widgets_.window.call<void>("setAttribute", std::string("aria-busy"),
-                                       std::string("true"));
+            dom::setAttribute(widgets_.window, "aria-busy", "true");
         } else {
-            widgets_.window.call<void>("removeAttribute", std::string("aria-busy"));
+            dom::removeAttribute(widgets_.window, "aria-busy");
         }
     }
 
@@ -147,11 +149,8 @@ private:
     int shownSteps_ = -1;
 };
 
-}  // namespace
-
-void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
-    PageWorkProgress observer(widgets);
-    handler();
+std::unique_ptr<WorkObserver> PageFrontEnd::observeWork(FormWidgets& widgets) {
+    return std::make_unique<PageWorkProgress>(widgets);
 }
 
 }  // namespace frame

@@ -4,7 +4,10 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "form_driver.hpp"
 #include "frame/qt/fonts.hpp"
@@ -59,6 +62,16 @@ TEST(Controls, AnUnknownNameOrAWrongKindIsAFailedControlCall) {
             << call.what;
         EXPECT_EQ(driver.form().trace.back(), "before") << call.what;
     }
+}
+
+// A fuzz run clicks millions of times; QTest stamps each click with an int that grows by the
+// double-click interval, which the driver starts afresh before it can overflow.
+TEST(Controls, TheDriversClicksOutlastTheTestToolsMouseClock) {
+    FormDriver driver(forms_test::withLoad);
+    QTest::lastMouseTimestamp = INT_MAX - 100;
+    for (int click = 0; click < 3; ++click) driver.click("Bcuenta");
+    EXPECT_EQ(driver.form().clicks, 3);
+    EXPECT_GT(QTest::lastMouseTimestamp, 0);
 }
 
 TEST(Controls, GeometryComesFromTwipsAtFifteenAPixel) {

@@ -180,11 +180,24 @@ export async function openWatched(browser, origin, name) {
   return { page, failures };
 }
 
+// A text that arrives whole, over all the box holds: the page's text input, as a paste or an
+// input method gives it. Whether the box took it is for the steps after to read.
+async function enterInto(page, id, ...parts) {
+  const text = parts.map((part) => (Array.isArray(part) ? part[0].repeat(part[1]) : part)).join("");
+  const box = await page.$(`#${id}`);
+  await box.click();
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  await page.keyboard.sendCharacter(text);
+}
+
 export async function play(page, programName, steps) {
   const program = table.programs[programName];
   for (const step of steps) {
     if (step.only && step.only !== "web") continue;
     if ("type" in step) await typeInto(page, ...step.type);
+    else if ("enter" in step) await enterInto(page, ...step.enter);
     else if ("click" in step) await (await page.$(`#${step.click}`)).click();
     else if ("press" in step) await press(page, step.press);
     else if ("keys" in step) await page.keyboard.type(step.keys);
