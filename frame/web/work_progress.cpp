@@ -18,6 +18,7 @@
 #include "frame/web/form_widgets.hpp"
 #include "frame/web/front_end.hpp"
 #include "frame/web/page_dialog.hpp"
+#include "frame/web/page_turns.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -29,15 +30,10 @@ using emscripten::val;
 // A quick run shows nothing; one that goes on shows the dialog after a second.
 constexpr auto dialogDelay = 1s;
 
-// One turn of the browser's event loop. The handler resumes on a message the page posts to
-// itself, which comes at once, where a timer set again and again is held back by the browser.
+// One turn of the browser's event loop, tied to its frames (page_turns.cpp).
 // clang-format off
 EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
-    await new Promise((resume) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resume();
-        channel.port2.postMessage(null);
-    });
+    await Module.frameTurn();
 });
 
 // While the handler is suspended no call from the page may enter the compiled code: its
@@ -96,7 +92,7 @@ void buildDialog(Progress& state) {
 // the page names it among the functions that long work suspends (web_page.cmake).
 class PageWorkProgress final : public InstalledWorkObserver {
 public:
-    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) { installPageTurns(); }
     ~PageWorkProgress() override { workEnded(); }
 
     void workGoesOn(const WorkState& state) override {
