@@ -16,9 +16,10 @@ function(frame_add_program name)
 
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_form)
+  set_property(TARGET ${name} PROPERTY FRAME_COMMENT "${arg_COMMENT}")
   if(CINCO_FRONT_END STREQUAL "web")
     # The program's page and its entry in the index (frame/web).
-    frame_add_web_page(${name} "${arg_COMMENT}")
+    frame_add_web_page(${name} "${arg_COMMENT}" ${arg_DESKTOP})
   else()
     # The version record, the icon, the desktop entry and the installation (frame/resources).
     frame_attach_resources(${name} "${arg_COMMENT}")

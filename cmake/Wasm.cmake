@@ -1,16 +1,9 @@
-# The WebAssembly build (emscripten through emcmake): the runtime and its unit tests, run
-# under node. Included by the top-level list right after project() when the toolchain is
-# emscripten's; a frame for the browser builds on the same settings.
+# The WebAssembly build with emscripten's toolchain: its compile and link settings, and
+# GoogleTest built with them, so that tests run under node. Included by the top-level list
+# when the toolchain is emscripten's, whichever of the runtime's tests or the pages are built:
 #
-#   emcmake cmake -S . -B build/wasm -G Ninja && cmake --build build/wasm && ctest --test-dir build/wasm
-
-# No Qt for WebAssembly here, and the benchmarks measure the desktop build. The forms frame is
-# then the browser's (frame/web), built with the programs' pages when asked for with
-# -DCINCO_GUI=ON (scripts/web); by default only the runtime and its tests are built.
-if(NOT DEFINED CACHE{CINCO_GUI})
-  set(CINCO_GUI OFF)
-endif()
-set(CINCO_BENCHMARKS OFF)
+#   cmake --preset wasm && cmake --build build/test-wasm && ctest --test-dir build/test-wasm
+#   cmake --preset web && cmake --build build/web-build
 
 # C++ exceptions in emscripten's JavaScript form: the runtime's errors are exceptions that the
 # frame's dispatch catches, and a page's long work yields to the browser through Asyncify
@@ -23,7 +16,7 @@ add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
 # emcmake runs the programs under node with a flag that current node refuses; node runs them
-# as they are.
+# as they are (the presets name the toolchain file alone, and it finds node itself).
 list(REMOVE_ITEM CMAKE_CROSSCOMPILING_EMULATOR --experimental-wasm-threads)
 
 # Debian's emscripten finds its JavaScript parser (acorn) in Debian's node module folder,
@@ -41,10 +34,12 @@ target_link_options(wasm_node_program INTERFACE -sSINGLE_FILE=1 -sNODERAWFS=1 -s
 # GoogleTest from Debian's sources, built with this toolchain; it names its targets as
 # find_package does on the desktop (GTest::gtest_main and the rest). A test linked with it is a
 # node program.
-function(wasm_add_googletest)
-  set(BUILD_GMOCK ON)
-  set(INSTALL_GTEST OFF)
-  set(gtest_disable_pthreads ON)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  target_link_libraries(gtest INTERFACE wasm_node_program)
-endfunction()
+if(CINCO_TESTS)
+  block()
+    set(BUILD_GMOCK ON)
+    set(INSTALL_GTEST OFF)
+    set(gtest_disable_pthreads ON)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    target_link_libraries(gtest INTERFACE wasm_node_program)
+  endblock()
+endif()

@@ -19,11 +19,11 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "frame/forms/error_reporting.hpp"
 #include "fuzz_input.hpp"
-// Each program's window header, from the build's list of programs.
-#include "actions_program_headers.inc"
+#include "program_forms.hpp"
 
 namespace {
 
@@ -41,14 +41,21 @@ std::unique_ptr<FormDriverBase> open(const frame::ProjectDescription<Window>& pr
                                                                 frame::testing::Opening::Built);
 }
 
-const std::function<std::unique_ptr<FormDriverBase>()> programs[] = {
-#include "actions_program_windows.inc"
-};
+using Opener = std::function<std::unique_ptr<FormDriverBase>()>;
+
+// Every program of the build's list, each opened afresh for an input.
+const std::vector<Opener> programs = [] {
+    std::vector<Opener> openers;
+    frame::programs::forEach([&openers](std::string_view, const auto& project) {
+        openers.emplace_back([&project] { return open(project); });
+    });
+    return openers;
+}();
 
 class Run {
 public:
     Run(const std::uint8_t* data, std::size_t size)
-        : next_(data + 1), end_(data + size), window_(programs[data[0] % std::size(programs)]()) {
+        : next_(data + 1), end_(data + size), window_(programs[data[0] % programs.size()]()) {
         for (const frame::ControlEntry& entry : window_->controls()) {
             if (entry.kind == frame::ControlKind::TextBox) boxes_.push_back(entry.name);
             if (entry.kind == frame::ControlKind::CommandButton) buttons_.push_back(entry.name);

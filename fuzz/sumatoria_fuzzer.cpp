@@ -6,8 +6,9 @@
 // The handler makes one pass for every value from a to b: nothing bounds the range, so a far
 // end keeps it busy for as long as the range is long. Such a press explores nothing new, and
 // the time of the run is better spent on other texts; so before every press the end is drawn
-// in to at most 10^4 past the start (by the text EBb is given), unless the counter cannot move
-// from the start at all, when the loop stops on its first step anyway.
+// in to at most 10^4 past the start (by the text EBb is given). A start the counter cannot
+// move from (beyond 2^53 in magnitude) is drawn in too: its press must stop on the overflow
+// error after the first pass, as any range from there does.
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ constexpr double longestRange = 1e4;
 void boundTheRange(Window& window) {
     const double a = frame::numericValue(window.text("EBa").toStdString());
     const double b = frame::numericValue(window.text("EBb").toStdString());
-    if (a + 1 == a || !(b - a > longestRange)) return;
+    if (!(b - a > longestRange)) return;
     QString end = QString::fromStdString(frame::textOf(a + longestRange));
     if (!(frame::numericValue(end.toStdString()) - a <= longestRange)) end = window.text("EBa");
     window.control<QLineEdit>("EBb").setText(end);

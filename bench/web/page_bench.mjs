@@ -16,7 +16,9 @@ import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
 const [buildDir, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 21);
 const programs = readFileSync(path.join(buildDir, "web-build/programs.txt"), "utf8").trim().split("\n");
-const server = await servePages(path.resolve(buildDir));
+// The bare pages keep their controls' places in style attributes and their script inline,
+// which the pages' security policy refuses: the bench serves both without it.
+const server = await servePages(path.resolve(buildDir), 0, { policy: false });
 const browser = await launchBrowser();
 
 const median = (values) => {
@@ -60,7 +62,6 @@ async function writeBarePage(program) {
   <title>${title}</title>
   <link rel="icon" href="data:,">
   <link rel="stylesheet" href="../../web/frame.css">
-  <link rel="preload" href="../../web/fonts/LiberationSans-Regular.woff2" as="font" type="font/woff2" crossorigin>
 </head>
 <body>
   ${window}

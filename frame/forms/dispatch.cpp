@@ -1,8 +1,8 @@
-// Event dispatch and the error reporter, the same on every platform; only the message box
-// itself (showErrorMessage) is the platform's.
+// Event dispatch and the error reporter, the same on every front end; only the message box
+// itself (FrontEnd::showErrorMessage) is the front end's.
 
 #include "frame/forms/error_reporting.hpp"
-
+#include "frame/forms/front_end.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -17,11 +17,15 @@ void report(const ReportedError& error) {
     if (installedReporter()) {
         installedReporter()(error);
     } else {
-        showErrorMessage(error);
+        frontEnd().showErrorMessage(error);
     }
 }
 
 bool running = false;
+
+void callFunction(void* function, AnyHandler /*unused*/) {
+    (*static_cast<const std::function<void()>*>(function))();
+}
 
 }  // namespace
 
@@ -29,7 +33,7 @@ void setErrorReporter(ErrorReporter reporter) { installedReporter() = std::move(
 
 bool handlerRunning() { return running; }
 
-bool dispatch(std::string_view program, const std::function<void()>& handler) {
+bool dispatch(std::string_view program, const HandlerCall& handler) {
     // A press that arrives meanwhile from anywhere (an accessibility client's action, an event
     // queued before the box opened, one delivered while the handler lets the window answer)
     // is dropped.
@@ -40,7 +44,7 @@ bool dispatch(std::string_view program, const std::function<void()>& handler) {
     } done;
     const std::string name(program);
     try {
-        handler();
+        handler.call(handler.target, handler.handler);
         return true;
     } catch (const WorkCancelled&) {
         // The user stopped the handler's long work: nothing to report, and the window goes on
@@ -53,6 +57,10 @@ bool dispatch(std::string_view program, const std::function<void()>& handler) {
         report({name, message, std::nullopt});
     }
     return false;
+}
+
+bool dispatch(std::string_view program, const std::function<void()>& handler) {
+    return dispatch(program, {&callFunction, const_cast<std::function<void()>*>(&handler), {}});
 }
 
 }  // namespace frame

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/qt/caption_tips.hpp"
 #include "frame/qt/command_button_widget.hpp"
 #include "frame/qt/fonts.hpp"
 #include "frame/qt/form_window.hpp"
@@ -60,8 +61,11 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
     // The description's size is the client area; the window system places the window.
     window->resize(twipsToPixels(description.width), twipsToPixels(description.height));
 
+    auto* tips = new CaptionTips(window);
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = createControl(control, window);
+        if (control.kind == ControlKind::Label || control.kind == ControlKind::CommandButton)
+            widget->installEventFilter(tips);
         widget->setObjectName(toQString(control.name));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(toQString(control.accessibleName));

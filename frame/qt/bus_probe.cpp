@@ -151,17 +151,35 @@ void runProbe(const std::shared_ptr<Progress>& progress, const std::string& sess
 std::shared_ptr<Progress> progress;
 std::thread prober;
 
+// The bus named by AT_SPI_BUS_ADDRESS, which the bridge takes for its accessibility bus
+// before any other, and then looks at no session bus nor launcher.
+void runNamedProbe(const std::shared_ptr<Progress>& progress, const std::string& address) {
+    progress->reach(Stage::SessionAnswered);
+    close(greet(address));
+    progress->reach(Stage::Done);
+}
+
+std::optional<std::string> namedAccessibilityBus() {
+    const char* named = std::getenv("AT_SPI_BUS_ADDRESS");
+    if (named == nullptr || *named == '\0') return std::nullopt;
+    return named;
+}
+
 }  // namespace
 
 void startBusProbe() {
+    const std::optional<std::string> named = namedAccessibilityBus();
     const std::optional<std::string> session = sessionBusAddress();
-    // Without a session bus the bridge finds no accessibility bus either, and says nothing.
-    if (!session) return;
+    // Without a session bus nor a bus named the bridge finds no accessibility bus, and says
+    // nothing.
+    if (!named && !session) return;
     const char* display = std::getenv("DISPLAY");
     dbus_threads_init_default();
     progress = std::make_shared<Progress>();
     try {
-        prober = std::thread(runProbe, progress, *session, display != nullptr ? display : "");
+        prober = named
+                     ? std::thread(runNamedProbe, progress, *named)
+                     : std::thread(runProbe, progress, *session, display != nullptr ? display : "");
     } catch (const std::system_error&) {
         // No thread for the probe: Qt's own threads meet the same shortage, which ends the
         // program (see platform_checks.hpp).
@@ -186,8 +204,10 @@ void awaitBusProbe(std::string_view programName) {
     prober.detach();
     sayLine(programName,
             std::string(silentBus) + " no responde; la ventana se abre sin accesibilidad");
-    // An address of no known kind: the bridge's connection fails at once and it gives up.
+    // An address of no known kind: the bridge's connection fails at once and it gives up. The
+    // bus named for it is forgotten, or it would go straight to that one.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    unsetenv("AT_SPI_BUS_ADDRESS");
 }
 
 }  // namespace frame

@@ -4,10 +4,11 @@
 
 namespace frame {
 
-// No Q_OBJECT: the class keeps QPushButton's meta-object, so accessibility clients and style
-// sheets see an ordinary push button.
+// A meta-object of its own, so that the frame's accessible interface is the one Qt finds for
+// it first; clients still see a push button, and style sheets match it as one.
 CommandButtonWidget::CommandButtonWidget(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
+    installCommandButtonAccessibility();
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);

@@ -7,11 +7,22 @@
 namespace frame {
 
 class CommandButtonWidget : public QPushButton {
+    Q_OBJECT
+
 public:
     CommandButtonWidget(const QString& caption, QWidget* parent);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Accessibility clients press command buttons through an interface of the frame's own, which
+// makes each press one click, in order (frame/qt/command_button_accessible.cpp); installed by
+// the first button.
+void installCommandButtonAccessibility();
+
+// Clicks the presses of accessibility clients that have not clicked yet, before a client's
+// change to the window goes in behind them.
+void clickPendingPresses();
 
 }  // namespace frame

@@ -7,6 +7,7 @@
 #include "frame/forms/form.hpp"
 #include "frame/qt/form_widgets.hpp"
 #include "frame/qt/picture_box_widget.hpp"
+#include "frame/qt/text_box_widget.hpp"
 #include "frame/qt/to_qstring.hpp"
 
 namespace frame {
@@ -27,8 +28,9 @@ std::string TextBox::text() const {
 }
 
 void TextBox::setText(std::string_view text) const {
-    auto& box = form_->widgets().find<QLineEdit>(name_, ControlKind::TextBox, "Text");
-    box.setText(toQString(text));
+    auto& box = form_->widgets().find<TextBoxWidget>(name_, ControlKind::TextBox, "Text");
+    // A text that does not fit leaves the box as it was, as it would a paste.
+    if (!box.setContents(toQString(text))) return;
     // A text set by the program is read from its start: a long result that does not fit
     // shows its first digits, not its last.
     box.setCursorPosition(0);

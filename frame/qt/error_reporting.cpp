@@ -1,4 +1,5 @@
 #include "frame/forms/error_reporting.hpp"
+#include "frame/qt/front_end.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -23,7 +24,7 @@ QWidget* windowBeneath() {
 
 }  // namespace
 
-void showErrorMessage(const ReportedError& report) {
+void QtFrontEnd::showErrorMessage(const ReportedError& report) {
     const QPointer<QWidget> window = windowBeneath();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.program),
                     QString::fromStdString(report.message), QMessageBox::Ok, window);

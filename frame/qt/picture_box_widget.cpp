@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "frame/forms/kept_printout.hpp"
 #include "frame/qt/to_qstring.hpp"
 
 namespace frame {
@@ -53,7 +54,38 @@ void PictureBoxWidget::printText(std::string_view text) {
 
 void PictureBoxWidget::endLine() {
     printed_ += QLatin1Char('\n');
+    ensureImage();
+    if (position_.y() < image_.deviceIndependentSize().height()) {
+        firstBelow_ = printed_.size();
+    } else {
+        ++linesBelow_;
+        letGoOfOldLines();
+    }
     position_ = QPointF(0, position_.y() + metrics().lineSpacing());
+}
+
+void PictureBoxWidget::letGoOfOldLines() {
+    const std::u16string_view all(reinterpret_cast<const char16_t*>(printed_.utf16()),
+                                  static_cast<std::size_t>(printed_.size()));
+    const auto span = linesToLetGo(all, static_cast<std::size_t>(firstBelow_), linesBelow_);
+    if (!span) return;
+    const auto start = static_cast<qsizetype>(span->start);
+    const auto length = static_cast<qsizetype>(span->end - span->start);
+    const qsizetype reportedGone = std::clamp<qsizetype>(reported_ - start, 0, length);
+    const QString gone = printed_.mid(start, reportedGone);
+    printed_.remove(start, length);
+    linesBelow_ = keptLinesBelow;
+    // Offsets past the lines let go of move back with the text; those inside go to where the
+    // lines were.
+    const auto moved = [&](qsizetype offset) {
+        return offset >= start + length ? offset - length : std::min(offset, start);
+    };
+    reported_ = moved(reported_);
+    reading_ = static_cast<int>(moved(reading_));
+    if (gone.isEmpty() || !QAccessible::isActive()) return;
+    QAccessibleTextRemoveEvent event(this, static_cast<int>(start), gone);
+    event.setCursorPosition(reading_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureBoxWidget::drawRuns(std::size_t from) {

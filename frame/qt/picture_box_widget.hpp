@@ -3,8 +3,9 @@
 // and drawn into an image the box owns, and painting only copies that image, so covering,
 // minimising or resizing the window shows the printout unchanged; a new palette redraws it on
 // the new background. The print position starts at the top-left corner and lives as long as
-// the box. Output past the bottom edge is not drawn, but every printed line is kept as text,
-// which accessibility clients read through the box's text interface.
+// the box. Output past the bottom edge is not drawn, but the printed lines are kept as text,
+// which accessibility clients read through the box's text interface: every line that shows and
+// the last of those below the edge (frame/forms/kept_printout.hpp).
 //
 // A handler prints hundreds of items without returning to the event loop, so the items are
 // drawn together, with one painter and one repaint request, when it has returned
@@ -37,7 +38,7 @@ public:
     // text; the frame calls it once a handler has returned.
     void finishPrinting();
 
-    // Everything printed so far, lines joined by '\n'; it ends in '\n' after an end of line.
+    // What is kept of the printout, lines joined by '\n'; it ends in '\n' after an end of line.
     const QString& printedText() const { return printed_; }
     // The printed lines; the last entry is the line still open (empty after an end of line).
     QStringList lines() const { return printed_.split(QLatin1Char('\n')); }
@@ -72,13 +73,16 @@ private:
     void drawPending() const;
     void redrawAll();
     qsizetype lastLineEnd() const;  // where the last line's text ends
+    void letGoOfOldLines();
 
     QImage image_;
     QPointF position_;
     QString printed_;
-    std::vector<Run> runs_;   // every item drawn or to be drawn, in print order
-    std::size_t drawn_ = 0;   // runs_ before this one are in the image
-    qsizetype reported_ = 0;  // printed_ before this offset is known to accessibility clients
+    std::vector<Run> runs_;       // every item drawn or to be drawn, in print order
+    std::size_t drawn_ = 0;       // runs_ before this one are in the image
+    qsizetype reported_ = 0;      // printed_ before this offset is known to accessibility clients
+    qsizetype firstBelow_ = 0;    // where the lines below the bottom edge start in printed_
+    std::size_t linesBelow_ = 0;  // lines ended below the edge that printed_ keeps
     int reading_ = 0;
     std::optional<QFontMetricsF> metrics_;
 };

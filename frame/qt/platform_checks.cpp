@@ -11,6 +11,8 @@
 #include <string>
 
 #include "frame/qt/bus_probe.hpp"
+#include "frame/qt/display_probe.hpp"
+#include "frame/qt/platform_choice.hpp"
 
 namespace frame {
 namespace {
@@ -47,6 +49,14 @@ std::optional<int> refuseSmallAddressSpace(std::string_view programName) {
     return 1;
 }
 
+std::optional<int> refuseSilentDisplay(std::string_view programName) {
+    const Platform& platform = chosenPlatform();
+    if (platform.name != "xcb" || displayAnswers(platform.xDisplay)) return std::nullopt;
+    sayLine(programName, "no se puede abrir la ventana: la pantalla «" + platform.xDisplay +
+                             "» acepta la conexión pero no responde");
+    return 1;
+}
+
 }  // namespace
 
 void sayLine(std::string_view programName, std::string_view text) {
@@ -57,8 +67,10 @@ void sayLine(std::string_view programName, std::string_view text) {
     [[maybe_unused]] const ssize_t written = write(2, line.data(), line.size());
 }
 
-std::optional<int> preparePlatform(std::string_view programName) {
+std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv) {
     if (auto refused = refuseSmallAddressSpace(programName)) return refused;
+    if (auto refused = choosePlatform(programName, argc, argv)) return refused;
+    if (auto refused = refuseSilentDisplay(programName)) return refused;
     startBusProbe();
     watchedProgram() = std::string(programName);
     previousHandler = qInstallMessageHandler(&watchThreadFailures);

@@ -1,8 +1,8 @@
 #pragma once
 // What start-up checks of the platform around the application's own start, so that a program
 // either shows its window or ends with one line saying why, and never waits without a deadline
-// nor aborts: the address space it is given, the buses the accessibility bridge waits on, the
-// threads Qt creates, and the fonts it draws with.
+// nor aborts: the address space it is given, the platform it starts on and its display, the
+// buses the accessibility bridge waits on, the threads Qt creates, and the fonts it draws with.
 
 #include <cstdint>
 #include <optional>
@@ -19,12 +19,13 @@ inline constexpr std::uint64_t minimumAddressSpace = std::uint64_t{192} << 20;
 // unable to go on by then.
 void sayLine(std::string_view programName, std::string_view text);
 
-// Before QApplication exists. Returns the exit status when the program cannot start (an
-// address-space limit below the minimum, with one Spanish line on standard error); otherwise
-// starts the probe of the buses (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread
-// that cannot be created, where Qt would go on to wait for it for ever, ends the process with one
-// Spanish line and status 1.
-std::optional<int> preparePlatform(std::string_view programName);
+// Before QApplication exists, with the command line it will read. Returns the exit status when
+// the program cannot start, with one Spanish line on standard error: an address-space limit
+// below the minimum, a platform that cannot start here (see platform_choice.hpp), an X
+// display that does not answer (see display_probe.hpp). Otherwise starts the probe of the buses
+// (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread that cannot be created, where
+// Qt would go on to wait for it for ever, ends the process with one Spanish line and status 1.
+std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv);
 
 // Once QApplication exists and before the window is built: the buses' answer awaited (see
 // bus_probe.hpp), and the fonts: without a font that draws letters every glyph is an empty

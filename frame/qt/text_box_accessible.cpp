@@ -1,12 +1,17 @@
 // What accessibility clients see of a text box: an editable text of the box's contents, named
-// by its label, as Qt presents a line edit; changes from a client reach a box only while it is
-// enabled and not read-only, as typing does.
+// by its label, as Qt presents a line edit. Changes from a client reach a box only while it
+// takes typing, and go in as typing does: within the box's limit or not at all. A client's
+// offsets may be anything; each is held within the text, so none makes the box pad its text
+// with blanks up to it, or allocate that much.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/command_button_widget.hpp"
+#include "frame/qt/input_hold.hpp"
 #include "frame/qt/text_box_widget.hpp"
 
 namespace frame {
@@ -35,7 +40,7 @@ public:
         if (kind != QAccessible::Value) {
             QAccessibleWidget::setText(kind, text);
         } else if (takesChanges()) {
-            box().setText(text);
+            box().replaceRange(0, characterCount(), text);
         }
     }
 
@@ -60,11 +65,16 @@ public:
         if (index == 0) box().deselect();
     }
     void setSelection(int index, int start, int end) override {
-        if (index == 0) box().setSelection(start, end - start);
+        if (index != 0) return;
+        start = held(start);
+        box().setSelection(start, held(end) - start);
     }
     int cursorPosition() const override { return box().cursorPosition(); }
-    void setCursorPosition(int position) override { box().setCursorPosition(position); }
-    QString text(int start, int end) const override { return box().text().mid(start, end - start); }
+    void setCursorPosition(int position) override { box().setCursorPosition(held(position)); }
+    QString text(int start, int end) const override {
+        start = held(start);
+        return box().text().mid(start, held(end) - start);
+    }
     int characterCount() const override { return static_cast<int>(box().text().size()); }
     QRect characterRect(int offset) const override {
         const QRect inBox = box().characterRect(offset);
@@ -75,8 +85,8 @@ public:
         return box().cursorPositionAt(box().mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int end) override {
-        box().setCursorPosition(end);
-        box().setCursorPosition(start);
+        box().setCursorPosition(held(end));
+        box().setCursorPosition(held(start));
     }
     QString attributes(int offset, int* start, int* end) const override {
         *start = *end = offset;
@@ -85,20 +95,23 @@ public:
 
     // The editable text interface: refused while the box takes no typing.
     void deleteText(int start, int end) override {
-        if (takesChanges()) box().setText(box().text().remove(start, end - start));
+        if (takesChanges()) box().replaceRange(start, end, {});
     }
     void insertText(int offset, const QString& text) override {
-        if (!takesChanges()) return;
-        box().setText(box().text().insert(offset, text));
-        box().setCursorPosition(offset + static_cast<int>(text.size()));
+        if (takesChanges()) box().replaceRange(offset, offset, text);
     }
     void replaceText(int start, int end, const QString& text) override {
-        if (takesChanges()) box().setText(box().text().replace(start, end - start, text));
+        if (takesChanges()) box().replaceRange(start, end, text);
     }
 
 private:
     TextBoxWidget& box() const { return *static_cast<TextBoxWidget*>(widget()); }
-    bool takesChanges() const { return box().isEnabled() && !box().isReadOnly(); }
+    bool takesChanges() const {
+        clickPendingPresses();
+        return takesInput(box()) && !box().isReadOnly();
+    }
+    // An offset of the client's, held within the text: 0 to its length.
+    int held(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
 }  // namespace

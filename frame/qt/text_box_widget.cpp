@@ -2,8 +2,11 @@
 
 #include <QFontMetrics>
 #include <QSignalBlocker>
+#include <QValidator>
 
 #include <algorithm>
+
+#include "frame/forms/text_box_contents.hpp"
 
 namespace frame {
 namespace {
@@ -31,13 +34,65 @@ Change changeBetween(const QString& before, const QString& after) {
 // that mark the edit's start and its selection.
 qsizetype undoSteps(const Change& change) { return change.removed + change.inserted + 2; }
 
+// The line edit asks its validator after every change, with the whole text: the characters a
+// box leaves out are taken out here, and a text beyond the limit is refused, which undoes a
+// typed or pasted edit whole. The line edit's own length limit sits one past the box's, so
+// that its cut never makes a text fit.
+class BoxContents final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        static const QString droppedCharacters = QString::fromUtf8(
+            droppedFromTextBox.data(), static_cast<qsizetype>(droppedFromTextBox.size()));
+        const auto dropped = [](QChar c) { return droppedCharacters.contains(c); };
+        if (std::any_of(input.cbegin(), input.cend(), dropped)) {
+            position -= static_cast<int>(std::count_if(
+                input.cbegin(), input.cbegin() + std::clamp<qsizetype>(position, 0, input.size()),
+                dropped));
+            input.removeIf(dropped);
+        }
+        return input.size() > static_cast<qsizetype>(textBoxLimit) ? Invalid : Acceptable;
+    }
+};
+
 }  // namespace
 
 TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new BoxContents(this));
+    setMaxLength(static_cast<int>(textBoxLimit) + 1);
     // textEdited comes first, for edits of the user's (typing, pasting, undo, redo); textChanged
     // follows it, and comes alone for a text set by the program.
     connect(this, &QLineEdit::textEdited, this, [this] { inEdit_ = true; });
     connect(this, &QLineEdit::textChanged, this, &TextBoxWidget::noteTextChanged);
+    connect(this, &QLineEdit::selectionChanged, this, [this] { selected_ = selectionLength(); });
+}
+
+bool TextBoxWidget::setContents(const QString& text) {
+    QString contents = text;
+    int position = 0;
+    if (validator()->validate(contents, position) == QValidator::Invalid) return false;
+    setText(contents);
+    return true;
+}
+
+bool TextBoxWidget::replaceRange(int start, int end, const QString& text) {
+    const int size = static_cast<int>(this->text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, 0, size);
+    if (end < start) std::swap(start, end);
+    QString inserted = text;
+    int position = 0;
+    if (validator()->validate(inserted, position) == QValidator::Invalid ||
+        size - (end - start) + inserted.size() > static_cast<qsizetype>(textBoxLimit))
+        return false;
+    if (end > start) {
+        setSelection(start, end - start);
+    } else {
+        setCursorPosition(start);
+    }
+    insert(inserted);
+    return true;
 }
 
 QRect TextBoxWidget::characterRect(int offset) const {
@@ -58,8 +113,14 @@ void TextBoxWidget::noteTextChanged(const QString& text) {
         recorded_ = 0;
     } else if (!isRedoAvailable()) {
         // Anything but an undo (which moves back through the history without adding to it).
-        recorded_ += undoSteps(changeBetween(current_, text));
+        // An edit over a selection records every selected character as removed, even those
+        // it puts back unchanged, so what it removed is at least the selection.
+        Change change = changeBetween(current_, text);
+        change.removed = std::max(change.removed, selected_);
+        change.inserted = text.size() - current_.size() + change.removed;
+        recorded_ += undoSteps(change);
     }
+    selected_ = selectionLength();
     beforeLastEdit_ = current_;
     current_ = text;
     if (recorded_ > undoBudget && !restartPending_) {
@@ -86,6 +147,7 @@ void TextBoxWidget::restartHistory() {
         setCursorPosition(cursor);
     }
     current_ = after;
+    selected_ = selectionLength();
     recorded_ = undoSteps(last);
 }
 

@@ -6,9 +6,8 @@
 // The progress dialog is Qt's own. It is not modal in Qt's sense, because Qt then refuses
 // the close box of the window beneath; instead, while the work runs, the window takes no
 // input (clicks and keys meant for it are dropped, so no second press starts beside the
-// running one), which leaves the dialog as the only place that answers the user.
-
-#include "frame/forms/work_progress.hpp"
+// running one, and the calls of accessibility clients are refused), which leaves the dialog as
+// the only place that answers the user.
 
 #include <QApplication>
 #include <QEvent>
@@ -16,8 +15,12 @@
 #include <QProgressDialog>
 #include <QWindow>
 #include <memory>
+#include <optional>
 
+#include "frame/forms/progress_pace.hpp"
 #include "frame/qt/form_widgets.hpp"
+#include "frame/qt/front_end.hpp"
+#include "frame/qt/input_hold.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -27,7 +30,6 @@ using namespace std::chrono_literals;
 
 // A quick run shows nothing; one that goes on shows the dialog after a second.
 constexpr auto dialogDelay = 1s;
-constexpr int progressSteps = 1000;
 
 bool isUserInput(QEvent::Type type) {
     switch (type) {
@@ -59,10 +61,12 @@ public:
     void workGoesOn(const WorkState& state) override {
         if (!guarding_) {
             qApp->installEventFilter(this);
+            hold_.emplace(window());
             guarding_ = true;
         }
         if (!dialog_ && state.duration >= dialogDelay) showDialog();
-        if (dialog_) dialog_->setValue(static_cast<int>(state.shareDone * progressSteps));
+        if (dialog_)
+            if (const auto step = pace_.stepNow(state)) dialog_->setValue(*step);
         // Read before the user can answer the dialog: Cancelar, Enter and Escape hide it,
         // and Qt forgets its active window with it, before the frame hears of the answer.
         dialogHadKeyboard_ = dialog_ && dialog_->isActiveWindow();
@@ -73,6 +77,7 @@ public:
 
     void workEnded() noexcept override {
         if (guarding_) qApp->removeEventFilter(this);
+        hold_.reset();
         guarding_ = false;
         cancelled_ = false;
         if (!dialog_) return;
@@ -125,6 +130,8 @@ private:
 
     FormWidgets& widgets_;
     std::unique_ptr<QProgressDialog> dialog_;
+    std::optional<InputHold> hold_;
+    ProgressPace pace_;
     bool guarding_ = false;
     bool cancelled_ = false;
     bool dialogHadKeyboard_ = false;  // at the start of the last slice
@@ -132,9 +139,8 @@ private:
 
 }  // namespace
 
-void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
-    WorkProgress progress(widgets);
-    handler();
+std::unique_ptr<WorkObserver> QtFrontEnd::observeWork(FormWidgets& widgets) {
+    return std::make_unique<WorkProgress>(widgets);
 }
 
 }  // namespace frame

@@ -2,10 +2,8 @@
 # the AppStream metainfo and the manual pages in English and Spanish, written from the texts
 # that the program's folder gives and installed beside the executable.
 
-# Where software centres fetch the screenshots named in the metainfo, one <program>.png each
-# (the pictures in docs/screenshots).
-set(FRAME_SCREENSHOT_URL "https://cinco.example.org/screenshots" CACHE STRING
-    "Web folder that serves docs/screenshots for the metainfo")
+# Software centres fetch the screenshots named in the metainfo, one <program>.png each (the
+# pictures in docs/screenshots), from FRAME_SCREENSHOT_URL.
 
 # The date of the release: the latest entry of debian/changelog, which also dates the package.
 file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)

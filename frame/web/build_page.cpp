@@ -11,6 +11,7 @@
 #include "frame/forms/layout_rules.hpp"
 #include "frame/web/dom.hpp"
 #include "frame/web/picture_box_canvas.hpp"
+#include "frame/web/text_box_rule.hpp"
 
 namespace frame {
 namespace {
@@ -35,6 +36,7 @@ val createElement(const ControlDescription& control) {
         box.set("type", "text");
         box.set("autocomplete", "off");
         box.set("spellcheck", false);
+        keepTextBoxRule(box);
         return box;
     }
     case ControlKind::Label: {
@@ -126,9 +128,7 @@ void buildPage(FormWidgets& widgets, const WindowDescription& description) {
 void focusFirstControl(FormWidgets& widgets, const WindowDescription& description) {
     for (std::size_t index : tabChain(description)) {
         val& element = widgets.controls[index].element;
-        if (!widgets.controls[index].visible() ||
-            element.call<bool>("hasAttribute", std::string("disabled")))
-            continue;
+        if (!widgets.controls[index].visible() || dom::hasAttribute(element, "disabled")) continue;
         element.call<void>("focus");
         return;
     }

@@ -3,6 +3,8 @@
 #include "frame/forms/controls.hpp"
 
 #include "frame/forms/form.hpp"
+#include "frame/forms/text_box_contents.hpp"
+#include "frame/web/dom.hpp"
 #include "frame/web/form_widgets.hpp"
 #include "frame/web/picture_box_canvas.hpp"
 
@@ -13,9 +15,9 @@ using emscripten::val;
 void ControlHandle::setEnabled(bool enabled) const {
     val& element = form_->widgets().find(name_, "Enabled").element;
     if (enabled) {
-        element.call<void>("removeAttribute", std::string("disabled"));
+        dom::removeAttribute(element, "disabled");
     } else {
-        element.call<void>("setAttribute", std::string("disabled"), std::string());
+        dom::setAttribute(element, "disabled", "");
     }
 }
 
@@ -33,8 +35,11 @@ std::string TextBox::text() const {
 void TextBox::setText(std::string_view text) const {
     FormWidgets& widgets = form_->widgets();
     ControlEntry& box = widgets.find(name_, ControlKind::TextBox, "Text");
-    box.element.set("value", std::string(text));
-    widgets.announcer.noteText(widgets.indexOf(box), text);
+    // A text that does not fit leaves the box as it was, as it would a paste.
+    const std::optional<std::string> contents = textBoxContents(text);
+    if (!contents) return;
+    box.element.set("value", *contents);
+    widgets.announcer.noteText(widgets.indexOf(box), *contents);
 }
 
 void Label::setCaption(std::string_view caption) const {

@@ -1,5 +1,6 @@
 #pragma once
-// The few document calls the web frame makes, in one place.
+// The document calls that the web frame makes again and again, in one place: the element's
+// attributes and style are set through these, never directly.
 
 #include <emscripten/val.h>
 
@@ -15,6 +16,14 @@ inline emscripten::val create(const char* tag) {
 
 inline void setAttribute(emscripten::val& element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", std::string(name), value);
+}
+
+inline void removeAttribute(emscripten::val& element, const char* name) {
+    element.call<void>("removeAttribute", std::string(name));
+}
+
+inline bool hasAttribute(const emscripten::val& element, const char* name) {
+    return element.call<bool>("hasAttribute", std::string(name));
 }
 
 inline void setStyle(emscripten::val& element, const char* property, const std::string& value) {

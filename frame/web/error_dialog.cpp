@@ -6,6 +6,7 @@
 
 #include "frame/forms/error_reporting.hpp"
 #include "frame/web/dom.hpp"
+#include "frame/web/front_end.hpp"
 #include "frame/web/page_dialog.hpp"
 
 namespace frame {
@@ -29,7 +30,7 @@ EMSCRIPTEN_BINDINGS(frame_error_dialog) {
 
 }  // namespace
 
-void showErrorMessage(const ReportedError& report) {
+void PageFrontEnd::showErrorMessage(const ReportedError& report) {
     PageDialog& parts = errorDialog();
     if (!parts.built()) {
         parts.build("frame-error", "Aceptar");

@@ -53,9 +53,12 @@ std::string spoken(std::string_view text) {
 
 }  // namespace
 
-void FormWidgets::handlerReturned(bool completed) {
+void FormWidgets::finishPrinting() {
     for (ControlEntry& entry : controls)
         if (entry.picture) entry.picture->publish();
+}
+
+void FormWidgets::announce(bool completed) {
     std::vector<std::string> texts;
     for (const Announcer::Noted& noted : announcer.take()) {
         const ControlEntry& entry = controls.at(noted.control);

@@ -44,9 +44,10 @@ struct FormWidgets {
     std::size_t indexOf(const ControlEntry& entry) const {
         return static_cast<std::size_t>(&entry - controls.data());
     }
-    // After a handler has returned, to its end when completed: the picture boxes' text brought
-    // up to date and what the handler showed announced.
-    void handlerReturned(bool completed);
+    // After a handler has returned: the picture boxes' text brought up to date, ...
+    void finishPrinting();
+    // ... and, when it ran to its end, what it showed announced.
+    void announce(bool completed);
 };
 
 }  // namespace frame

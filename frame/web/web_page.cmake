@@ -1,14 +1,12 @@
-# The pages: CINCO_WEB_PAGES/<program>/index.html runs that program; CINCO_WEB_PAGES/index.html
-# lists them; the style sheet and the Liberation Sans faces with their licence lie beside.
-set(CINCO_WEB_PAGES ${CMAKE_BINARY_DIR}/pages CACHE PATH "Where the web pages are written")
+# The pages: CINCO_WEB_PAGES/<program>/index.html runs that program, with its web app manifest
+# beside; CINCO_WEB_PAGES/index.html lists them; the style sheet, the service worker, the icons
+# and the Liberation Sans faces with their licence lie beside.
 set(FRAME_WEB_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/page CACHE INTERNAL "The pages' templates")
 
 # The fonts are Debian's fonts-liberation2, served as they come and also in the WOFF2
 # container (Debian's woff2), the same font compressed, which browsers fetch first: it is
-# about two thirds of the gzipped TrueType file.
-set(FRAME_WEB_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH "Liberation Sans faces")
-set(FRAME_WEB_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
-    "Licence of the Liberation fonts")
+# about two thirds of the gzipped TrueType file. Browsers fetch neither where the machine has
+# the face or one of the same metrics (frame.css).
 find_program(WOFF2_COMPRESS woff2_compress REQUIRED)
 file(MAKE_DIRECTORY ${CINCO_WEB_PAGES}/fonts)
 set(web_fonts "")
@@ -22,38 +20,85 @@ endforeach()
 add_custom_target(frame_web_fonts ALL DEPENDS ${web_fonts})
 configure_file(${FRAME_WEB_FONT_LICENCE} ${CINCO_WEB_PAGES}/fonts/LICENSE COPYONLY)
 configure_file(${FRAME_WEB_PAGE_DIR}/frame.css ${CINCO_WEB_PAGES}/frame.css COPYONLY)
+configure_file(${FRAME_WEB_PAGE_DIR}/service_worker.js ${CINCO_WEB_PAGES}/service_worker.js COPYONLY)
+
+# The icon of the tab and of the installed program, drawn from the desktop's 32 x 32 pixel map,
+# each pixel a square (ImageMagick, without the dates it would write into the files).
+find_program(IMAGEMAGICK_CONVERT NAMES convert-im6.q16 convert REQUIRED)
+set(web_icons "")
+foreach(size 32 192 512)
+  set(icon ${CINCO_WEB_PAGES}/icons/cinco-${size}.png)
+  set(icon_map ${PROJECT_SOURCE_DIR}/frame/resources/icon-32x32-16colours.xpm)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CINCO_WEB_PAGES}/icons
+    COMMAND ${IMAGEMAGICK_CONVERT} ${icon_map} -filter point -resize ${size}x${size} -strip
+            -define png:exclude-chunks=date,time ${icon}
+    DEPENDS ${icon_map} VERBATIM)
+  list(APPEND web_icons ${icon})
+endforeach()
+add_custom_target(frame_web_icons ALL DEPENDS ${web_icons})
+
+# What every program's script carries before the compiled program: its start on the page,
+# the fit to the screen and the dialogs' place, the tooltips of cut captions. The page itself
+# has no script, so that it runs under a policy that allows no inline script and no eval
+# (DYNAMIC_EXECUTION=0: embind calls through closures instead of compiled functions); the
+# program reads nothing else from its Module object; and no fallback for browsers without
+# TextDecoder nor errno kept for JavaScript code that sets none.
+set(scripts program_start.js viewport.js captions.js)
+list(TRANSFORM scripts PREPEND ${FRAME_WEB_PAGE_DIR}/)
+set(options -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
+  "-sINCOMING_MODULE_JS_API=[preRun,postRun,instantiateWasm]")
+foreach(script IN LISTS scripts)
+  list(APPEND options "SHELL:--pre-js ${script}")
+endforeach()
+set(FRAME_WEB_SCRIPTS "${scripts}" CACHE INTERNAL "What every program's script carries before it")
+set(FRAME_WEB_LINK_OPTIONS "${options}" CACHE INTERNAL "How every program's page is linked")
 
 include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 
-# frame_add_web_page(NAME COMMENT): the page of the program target NAME, and its entry in the
-# index with the one line of what it does.
+# frame_add_web_page(NAME COMMENT [DESCRIPTION_ES TEXT] ...): the page of the program target
+# NAME with its manifest, and its entry in the index with the one line of what it does;
+# DESCRIPTION_ES, the Spanish description of its desktop texts, describes the page to search
+# engines and installers (other desktop texts are ignored).
 # Long work gives the page a turn of the browser's event loop from inside the running handler
 # (work_progress.cpp): Asyncify compiles the functions that can be on the stack then to save
 # and restore themselves. Only those are named, as the name section has them: the click's way
-# from the page into the handler (with the table calls through which JavaScript makes the
-# calls that may throw), the program's own functions (all in the namespace of its name), the
-# loop's checkpoint and the observer. Everything else, the passes of a loop among them, is
-# left as it is.
+# from the page into the handler (the export frame_click, the frame's run of a handler,
+# dispatch and the call of the program's handler; the table calls through which JavaScript
+# makes the calls that may throw), the program's own functions (all in the namespace of its
+# name, which the test frame_namespaces checks), the loop's checkpoint and the observer.
+# Everything else, the passes of a loop among them, is left as it is.
 set(FRAME_WEB_SUSPENDABLE
-  "emscripten::internal::Invoker<*>::invoke*"
-  "dynCall_*"
-  "frame::(anonymous namespace)::frameClick*"
-  "frame::runObservingWork*"
+  "frame_click"
+  "frame::runHandler*"
   "frame::dispatch*"
-  "std::__2::__function::*"
+  "frame::ProgramHandler<*>::call*"
+  "dynCall_*"
   "frame::detail::checkpoint*"
-  "frame::(anonymous namespace)::PageWorkProgress::workGoesOn*"
+  "frame::PageWorkProgress::workGoesOn*"
   CACHE INTERNAL "Functions that a page's long work may suspend, besides the program's")
 
 function(frame_add_web_page name comment)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINCO_WEB_PAGES}/${name})
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "DESCRIPTION_ES" "")
+  set(description "${arg_DESCRIPTION_ES}")
+  if(description STREQUAL "")
+    set(description "${comment}")
+  endif()
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CINCO_WEB_PAGES}/${name}
+    LINK_DEPENDS "${FRAME_WEB_SCRIPTS}")
+  target_link_options(${name} PRIVATE ${FRAME_WEB_LINK_OPTIONS})
   set(suspendable ${FRAME_WEB_SUSPENDABLE} "${name}::*")
   list(TRANSFORM suspendable PREPEND "'")
   list(TRANSFORM suspendable APPEND "'")
   list(JOIN suspendable "," suspendable)
   target_link_options(${name} PRIVATE -sASYNCIFY=1 "SHELL:-sASYNCIFY_ONLY=[${suspendable}]")
   set(PROGRAM ${name})
+  frame_markup_escape("${description}" DESCRIPTION)
   configure_file(${FRAME_WEB_PAGE_DIR}/program.html.in ${CINCO_WEB_PAGES}/${name}/index.html @ONLY)
+  string(REPLACE "\\" "\\\\" MANIFEST_DESCRIPTION "${description}")
+  string(REPLACE "\"" "\\\"" MANIFEST_DESCRIPTION "${MANIFEST_DESCRIPTION}")
+  configure_file(${FRAME_WEB_PAGE_DIR}/manifest.webmanifest.in
+    ${CINCO_WEB_PAGES}/${name}/manifest.webmanifest @ONLY)
   frame_markup_escape("${comment}" what)
   set_property(GLOBAL APPEND_STRING PROPERTY FRAME_WEB_INDEX_ENTRIES
     "      <li><a href=\"${name}/index.html\">${name}</a>: ${what}</li>\n")

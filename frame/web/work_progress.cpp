@@ -9,16 +9,16 @@
 // so no second press starts beside the running one, and the focus stays where it was. After a
 // second a modal dialog of the program shows the share of passes done and a button Cancelar.
 
-#include "frame/forms/work_progress.hpp"
-
 #include <emscripten.h>
 
-#include <cmath>
 #include <string>
 
+#include "frame/forms/progress_pace.hpp"
 #include "frame/web/dom.hpp"
 #include "frame/web/form_widgets.hpp"
+#include "frame/web/front_end.hpp"
 #include "frame/web/page_dialog.hpp"
+#include "frame/web/page_turns.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -29,24 +29,18 @@ using emscripten::val;
 
 // A quick run shows nothing; one that goes on shows the dialog after a second.
 constexpr auto dialogDelay = 1s;
-constexpr int progressSteps = 1000;
 
-// One turn of the browser's event loop. The handler resumes on a message the page posts to
-// itself, which comes at once, where a timer set again and again is held back by the browser.
+// One turn of the browser's event loop, tied to its frames (page_turns.cpp).
 // clang-format off
 EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
-    await new Promise((resume) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resume();
-        channel.port2.postMessage(null);
-    });
+    await Module.frameTurn();
 });
 
 // While the handler is suspended no call from the page may enter the compiled code: its
 // bindings would take the call for one that suspends too, and two suspended runs at once are
-// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script: the window's input dropped on its way down to the controls, and the dialog's ways
-// of stopping the work, which only mark the dialog; the observer reads the mark when it
-// resumes.
+// more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script:
+// the window's input dropped on its way down to the controls, and the dialog's ways of
+// stopping the work, which only mark the dialog; the observer reads the mark when it resumes.
 EM_JS(void, frame_drop_window_input, (bool drop), {
     const window = document.getElementById("frame-window");
     if (!Module.frameDropInput) {
@@ -92,19 +86,21 @@ void buildDialog(Progress& state) {
     frame_watch_progress_dialog();
 }
 
+}  // namespace
+
+// Outside the anonymous namespace: workGoesOn is on the stack when the page gets its turn, and
+// the page names it among the functions that long work suspends (web_page.cmake).
 class PageWorkProgress final : public InstalledWorkObserver {
 public:
-    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) { installPageTurns(); }
     ~PageWorkProgress() override { workEnded(); }
 
     void workGoesOn(const WorkState& state) override {
         if (!guarding_) guardWindow(true);
         Progress& shown = progress();
         if (!showing_ && state.duration >= dialogDelay) showDialog(shown);
-        if (showing_) {
-            const int steps = static_cast<int>(std::floor(state.shareDone * progressSteps));
-            if (steps != shownSteps_) shown.bar.set("value", shownSteps_ = steps);
-        }
+        if (showing_)
+            if (const auto step = pace_.stepNow(state)) shown.bar.set("value", *step);
         frame_give_the_page_a_turn();
         if (showing_ && shown.parts.dialog["frameCancelled"].as<bool>()) throw WorkCancelled{};
     }
@@ -124,17 +120,16 @@ private:
         guarding_ = guard;
         frame_drop_window_input(guard);
         if (guard) {
-            widgets_.window.call<void>("setAttribute", std::string("aria-busy"),
-                                       std::string("true"));
+            dom::setAttribute(widgets_.window, "aria-busy", "true");
         } else {
-            widgets_.window.call<void>("removeAttribute", std::string("aria-busy"));
+            dom::removeAttribute(widgets_.window, "aria-busy");
         }
     }
 
     void showDialog(Progress& shown) {
         if (!shown.parts.built()) buildDialog(shown);
         shown.parts.title.set("textContent", widgets_.programName);
-        shown.bar.set("value", shownSteps_ = 0);
+        shown.bar.set("value", 0);
         shown.parts.dialog.set("frameCancelled", false);
         shown.parts.dialog.set("frameShowing", true);
         showing_ = true;
@@ -144,14 +139,11 @@ private:
     FormWidgets& widgets_;
     bool guarding_ = false;
     bool showing_ = false;
-    int shownSteps_ = -1;
+    ProgressPace pace_;
 };
 
-}  // namespace
-
-void runObservingWork(FormWidgets& widgets, const std::function<void()>& handler) {
-    PageWorkProgress observer(widgets);
-    handler();
+std::unique_ptr<WorkObserver> PageFrontEnd::observeWork(FormWidgets& widgets) {
+    return std::make_unique<PageWorkProgress>(widgets);
 }
 
 }  // namespace frame

@@ -12,6 +12,7 @@
 #include "contador/form1.hpp"
 #include "expected_printout.hpp"
 #include "form_driver.hpp"
+#include "frame/forms/kept_printout.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 #include "frame/runtime/print_list.hpp"
 
@@ -274,5 +275,38 @@ INSTANTIATE_TEST_SUITE_P(
         StoredList{"sumLabel", lists::sumLabel, ValueType::String, PrintSeparator::Semicolon},
         StoredList{"sum", lists::sum, ValueType::Long, PrintSeparator::EndOfLine}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A thousand presses, as a person pressing for an afternoon: the box keeps the lines that show
+// (the first press's) and the last of those printed below its edge, which end with whole
+// presses; the text screen readers read is that kept printout, and the reading position stays
+// on a line of it.
+TEST(Contador, AThousandPressesKeepABoundedPrintout) {
+    Driver driver(contador::project);
+    press(driver, 5);
+    // On a line below the edge that the presses to come let go of.
+    box(driver).setReadingPosition(static_cast<int>(box(driver).printedText().size()));
+    press(driver, 995);
+
+    const QStringList lines = box(driver).lines();
+    const QStringList one = expectedPrintout();
+    ASSERT_LE(lines.size(), one.size() + frame::keptLinesBelow + frame::linesLetGoTogether + 1);
+    ASSERT_GE(lines.size(), one.size() + frame::keptLinesBelow + 1);
+    EXPECT_EQ(lines.mid(0, one.size()), one);
+    EXPECT_EQ(lines.mid(lines.size() - 1 - 2 * one.size(), 2 * one.size()), one + one);
+    EXPECT_EQ(lines.back(), QString());
+    EXPECT_EQ(box(driver).printPosition(),
+              QPointF(0, 1000 * printedLines * lineSpacing(box(driver))));
+
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(&box(driver))->textInterface();
+    EXPECT_EQ(text->text(0, text->characterCount()), box(driver).printedText());
+    const int reading = text->cursorPosition();
+    EXPECT_LE(reading, text->characterCount());
+    EXPECT_EQ(frame::startOfLine(box(driver).printedText(), reading), reading);
+}
 
 }  // namespace

@@ -136,11 +136,29 @@ void expect(Program& program, const ProgramScenarios& table, const Node& node,
     if (step.contains("name")) check(nameIs(node, text(step["name"])));
 }
 
+// The text of an enter step: its parts after the control, each a text or [text, times].
+std::string enteredText(const QJsonArray& entry) {
+    std::string joined;
+    for (qsizetype i = 1; i < entry.size(); ++i) {
+        if (!entry[i].isArray()) {
+            joined += text(entry[i]);
+            continue;
+        }
+        const QJsonArray repeated = entry[i].toArray();
+        for (int time = 0; time < repeated[1].toInt(); ++time) joined += text(repeated[0]);
+    }
+    return joined;
+}
+
 void playStep(Program& program, const ProgramScenarios& table, std::map<std::string, Node>& nodes,
               const QJsonObject& step) {
     if (step.contains("type")) {
         const QJsonArray entry = step["type"].toArray();
         program.typeInto(nodes.at(text(entry[0])), text(entry[1]));
+    } else if (step.contains("enter")) {
+        // Whether the box took it is for the steps after to read.
+        const QJsonArray entry = step["enter"].toArray();
+        nodes.at(text(entry[0])).setTextContents(enteredText(entry));
     } else if (step.contains("click")) {
         program.click(nodes.at(text(step["click"])));
     } else if (step.contains("press")) {

@@ -11,74 +11,18 @@
 #include <ostream>
 
 #include "program.hpp"
+#include "program_executables.hpp"
 #include "screen_reader.hpp"
+#include "screen_reader_scenarios.hpp"
 
 namespace {
 
 using e2e::Program;
 using e2e::ScreenReader;
-
-// One press: what is entered into which box first, how the button is pressed, and what Orca
-// is to say of it. Every press shows something, which the next step waits for: the values
-// reach the program over the accessibility bus and the press over the X server, two roads
-// whose order the program does not keep, so a press that showed nothing could still be on
-// its way when the next values arrive (acopio's sum before a 0 is held by its own tests).
-struct Press {
-    std::vector<std::pair<std::string, std::string>> typed;  // box name, text
-    unsigned long key = 0;  // Return or space on the focused button; 0 clicks it
-    std::string notice;
-};
-
-struct Scenario {
-    const char* name;
-    const char* executable;
-    const char* title;
-    const char* button;
-    std::vector<Press> presses;
-};
-
-void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
-
-constexpr const char* cincovalTitle = "Calcula Suma, Promedio y Mayores que 100";
-
-std::vector<Scenario> scenarios() {
-    auto cincoval = [](const char* value, unsigned long key, const char* notice) {
-        return Press{{{"valor 1:", value}}, key, notice};
-    };
-    return {
-        {"cincoval",
-         CINCO_E2E_CINCOVAL,
-         cincovalTitle,
-         "Suma Valor 1",
-         {cincoval("10", XK_Return, "Valor 2:"), cincoval("20", XK_space, "Valor 3:"),
-          cincoval("30", XK_Return, "Valor 4:"), cincoval("40", 0, "Valor 5:"),
-          cincoval("50", XK_Return, "Suma = 150. Promedio = 30. Mayores que 100 = 0. Valor 6:")}},
-        {"cimaval",
-         CINCO_E2E_CIMAVAL,
-         "Conseguir el mayor de cuatro valores",
-         "Consigue Mayor",
-         {{{{"Valor1", "-5"}, {"Valor2", "123456789"}, {"Valor3", "3"}, {"Valor4", "7"}},
-           0,
-           "123456792"},
-          {{{"Valor4", "200000000"}}, XK_Return, "200000000"}}},
-        {"sumatoria",
-         CINCO_E2E_SUMATORIA,
-         "Form1",
-         "Calcula Sumatoria",
-         {{{{"a", "1"}, {"b", "3"}, {"x", "1"}}, 0, "14"}, {{{"x", "0.5"}}, XK_Return, "12"}}},
-        {"contador",
-         CINCO_E2E_CONTADOR,
-         "Form1",
-         "Genera Valores",
-         {{{}, 0, "suma = 401000"}, {{}, XK_Return, "suma = 401000"}}},
-        {"acopio",
-         CINCO_E2E_ACOPIO,
-         "Suma todos los valores entrados antes de un 0",
-         "Suma",
-         {{{{"Entre un valor", "0"}}, 0, "Suma = 0"},
-          {{{"Entre un valor", "0"}}, XK_space, "Suma = 0"}}},
-    };
-}
+using frame::programs::executableOf;
+using screen_reader::cincovalTitle;
+using screen_reader::Press;
+using screen_reader::Scenario;
 
 constexpr const char* noticeRole = "notification ";
 
@@ -135,7 +79,7 @@ class Spoken : public testing::TestWithParam<Scenario> {};
 TEST_P(Spoken, EveryResultIsSaidOnceWhenItAppearsAndTheFocusStays) {
     const Scenario& scenario = GetParam();
     ScreenReader reader;
-    Program program(scenario.executable, scenario.title);
+    Program program(executableOf(scenario.name), scenario.title);
     ASSERT_TRUE(reader.says(std::string(scenario.title) + " frame."));
     const e2e::Node button = program.button(scenario.button);
 
@@ -160,7 +104,7 @@ TEST_P(Spoken, EveryResultIsSaidOnceWhenItAppearsAndTheFocusStays) {
     EXPECT_EQ(notices(reader.saidSince(start)), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Spoken, testing::ValuesIn(scenarios()),
+INSTANTIATE_TEST_SUITE_P(Programs, Spoken, testing::ValuesIn(screen_reader::scenarios()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // cincoval's window as Orca first says it, its one box and its button.
@@ -175,7 +119,7 @@ protected:
     }
 
     ScreenReader reader;
-    Program program{CINCO_E2E_CINCOVAL, cincovalTitle};
+    Program program{executableOf("cincoval"), cincovalTitle};
     e2e::Node button;
 };
 
@@ -213,7 +157,7 @@ TEST_F(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
 
 TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
     ScreenReader reader;
-    Program program(CINCO_E2E_CONTADOR, "Form1");
+    Program program(executableOf("contador"), "Form1");
     ASSERT_TRUE(reader.says("Form1 frame."));
     const e2e::Node picture = program.find(ATSPI_ROLE_IMAGE, "Resultados");
     program.click(program.button("Genera Valores"));
@@ -235,6 +179,23 @@ TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
     EXPECT_TRUE(reader.says(line(200)));
     program.x().pressKey(XK_Up);
     EXPECT_TRUE(reader.says(line(100)));
+}
+
+// A long run of sumatoria: 10^10 passes, for a minute or more on any machine. Orca says the
+// progress dialog with its line when it opens and then its Cancelar, which has the keyboard,
+// while the bar moves on; Escape stops the work.
+TEST(SpokenSumatoria, TheProgressDialogIsSaidWithItsCancelar) {
+    ScreenReader reader;
+    Program program(executableOf("sumatoria"), "Form1");
+    ASSERT_TRUE(reader.says("Form1 frame."));
+    for (const auto& [name, text] : {std::pair{"a", "1"}, {"b", "1E+10"}, {"x", "1"}})
+        ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox(name), text));
+    program.click(program.button("Calcula Sumatoria"));
+    const e2e::Node dialog = program.waitForDialog();
+    EXPECT_TRUE(reader.says("sumatoria dialog Calculando el resultado…"));
+    EXPECT_TRUE(reader.says("Cancelar push button."));
+    program.x().pressKey(XK_Escape);
+    EXPECT_TRUE(program.eventually(e2e::isHidden(dialog)));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Each program started into a fault of its environment, on the private desktop of the
-// end-to-end tests: a session or accessibility bus that never answers, an address space too
-// small, no thread to be had, no font, the X server killed while idle, in a long run or under
-// an error's message box. Whatever the fault, the program
-// shows its window or ends with status 1 within its bound, saying in one line what happened.
+// end-to-end tests: a session or accessibility bus or a display that never answers, an
+// address space too small, no thread to be had, no font, the X server killed while idle, in a long
+// run or under an error's message box. Whatever the fault, the program shows its window or ends
+// with status 1 within its bound, saying in one line what happened.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -56,6 +56,7 @@ struct Setting {
     e2e::ScratchFolder folder{"cinco-faults", fs::perms(0755)};  // for nobody to enter too
     std::optional<faults::SilentBus> silentBus;
     std::optional<faults::SilentLauncher> silentLauncher;
+    std::optional<faults::SilentDisplay> silentDisplay;
     std::optional<e2e::XServer> xServer;
     std::string skipped;  // why this fault cannot be set up here, if it cannot
 };
@@ -74,11 +75,25 @@ void hungAccessibilityBus(Setting& s) {
     s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
 }
 
+// The bus named by AT_SPI_BUS_ADDRESS, which a program takes for its accessibility bus before
+// any other, never answers.
+void hungAccessibilityBusFromTheVariable(Setting& s) {
+    s.silentBus.emplace(s.folder.path() / "accessibility-bus");
+    s.environment.push_back("AT_SPI_BUS_ADDRESS=" + s.silentBus->address());
+}
+
 // The session bus answers, but the launcher that names the accessibility bus on it does not;
 // a program asks it whether accessibility is on before it connects.
 void hungAccessibilityLauncher(Setting& s) {
     s.silentLauncher.emplace();
     s.environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + s.silentLauncher->sessionBusAddress());
+}
+
+// The display named accepts the connection and never answers.
+void silentDisplay(Setting& s) {
+    s.silentDisplay.emplace();
+    s.display = s.silentDisplay->name();
+    s.environment.push_back("DISPLAY=" + s.display);
 }
 
 void addressSpaceBelowTheMinimum(Setting& s) {
@@ -178,7 +193,7 @@ struct Fault {
     void (*arrange)(Setting&);
     Ends ends;
     // The one line the program writes on standard error, after its name and ": " when
-    // `named`; empty for none.
+    // `named`, with "{display}" standing for the display's name; empty for none.
     const char* line;
     bool named = true;
     // What the program is doing when its display goes; nothing for idle.
@@ -194,6 +209,12 @@ const Fault environmentFaults[] = {
      "el bus de accesibilidad no responde; la ventana se abre sin accesibilidad"},
     {"HungAccessibilityLauncher", hungAccessibilityLauncher, Ends::ShowingTheWindow,
      "el bus de accesibilidad no responde; la ventana se abre sin accesibilidad"},
+    {"HungAccessibilityBusFromTheVariable", hungAccessibilityBusFromTheVariable,
+     Ends::ShowingTheWindow,
+     "el bus de accesibilidad no responde; la ventana se abre sin accesibilidad"},
+    {"SilentDisplay", silentDisplay, Ends::WithStatusOne,
+     "no se puede abrir la ventana: la pantalla «{display}» acepta la conexión pero no "
+     "responde"},
     {"AddressSpaceBelowTheMinimum", addressSpaceBelowTheMinimum, Ends::WithStatusOne,
      "no se puede abrir la ventana: el límite de memoria virtual (96 MiB) es menor que los "
      "192 MiB que necesita el programa"},
@@ -214,9 +235,13 @@ const Fault environmentFaults[] = {
      "sumatoria"},
 };
 
-std::string expectedLine(const Fault& fault, const Program& program) {
+std::string expectedLine(const Fault& fault, const Program& program, const Setting& setting) {
     if (*fault.line == '\0') return "";
-    return (fault.named ? std::string(program.name) + ": " : "") + fault.line + "\n";
+    std::string line = fault.line;
+    const std::string placeholder = "{display}";
+    if (const auto at = line.find(placeholder); at != std::string::npos)
+        line.replace(at, placeholder.size(), setting.display);
+    return (fault.named ? std::string(program.name) + ": " : "") + line + "\n";
 }
 
 std::string lastLine(const std::string& text) {
@@ -236,7 +261,7 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
     if (!setting.skipped.empty()) GTEST_SKIP() << setting.skipped;
     faults::FaultyRun run(setting.folder.path(), setting.executable, setting.prefix,
                           setting.environment);
-    const std::string line = expectedLine(fault, program);
+    const std::string line = expectedLine(fault, program, setting);
 
     if (fault.ends == Ends::WithStatusOne) {
         const auto status = run.process().waitForExit(startBound);

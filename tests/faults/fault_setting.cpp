@@ -5,6 +5,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -45,6 +46,23 @@ SilentBus::SilentBus(const std::filesystem::path& socketPath) : path_(socketPath
         listen(fd_, 64) != 0)
         throw std::runtime_error("the silent bus cannot listen at " + path);
 }
+
+SilentDisplay::SilentDisplay() {
+    fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    // Port 0: the system picks a free one, among its ephemeral ports well above 6000.
+    if (fd_ < 0 || bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(fd_, 64) != 0 ||
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ntohs(address.sin_port) <= 6000)
+        throw std::runtime_error("the silent display cannot listen");
+    number_ = ntohs(address.sin_port) - 6000;
+}
+
+SilentDisplay::~SilentDisplay() { close(fd_); }
 
 SilentBus::~SilentBus() {
     close(fd_);

@@ -1,7 +1,7 @@
 #pragma once
-// What the environment-fault tests set up around a program: a bus that accepts connections and
-// never answers, a program started with its standard error kept in a file, and the wait for
-// its window on a display.
+// What the environment-fault tests set up around a program: a bus or a display that accepts
+// connections and never answers, a program started with its standard error kept in a file, and the
+// wait for its window on a display.
 
 #include <dbus/dbus.h>
 #include <sys/types.h>
@@ -30,6 +30,20 @@ public:
 private:
     std::filesystem::path path_;
     int fd_ = -1;
+};
+
+// A port on the loopback that takes every connection into its queue and never reads a byte:
+// to a client, an X display that is there and never answers. X's displays count from port
+// 6000, so the port the system gives, above it, names a display of its own.
+class SilentDisplay {
+public:
+    SilentDisplay();
+    ~SilentDisplay();
+    std::string name() const { return "127.0.0.1:" + std::to_string(number_); }
+
+private:
+    int fd_ = -1;
+    int number_ = 0;
 };
 
 // A session bus of the test's own on which the accessibility bus launcher's name is held by a

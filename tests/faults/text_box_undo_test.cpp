@@ -75,6 +75,17 @@ TEST_F(TextBoxUndo, FullPastesKeepTheHistoryWithinItsBudget) {
     EXPECT_FALSE(box.text().isEmpty());
 }
 
+// Qt records every selected character as removed and every pasted one as inserted, even when
+// the paste puts back the very text selected; so such pastes fill the history as fast as any.
+TEST_F(TextBoxUndo, PastesOfTheTextOverItselfKeepTheHistoryWithinItsBudget) {
+    constexpr int pastes = 12;
+    for (int paste = 0; paste < pastes; ++paste) pasteOver(full(0));
+    int undone = 0;
+    for (; box.isUndoAvailable() && undone < pastes; ++undone) undo();
+    EXPECT_LE(undone, 3);
+    EXPECT_TRUE(holds(box, full(0)));
+}
+
 TEST_F(TextBoxUndo, EditsWithinTheBudgetCanAllBeUndone) {
     const QString values[] = {"100", "2.5", "-7", "1E+300", QString(10000, u'9'), "42"};
     for (const QString& value : values) pasteOver(value);

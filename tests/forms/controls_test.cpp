@@ -3,8 +3,15 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "form_driver.hpp"
 #include "frame/qt/fonts.hpp"
@@ -27,6 +34,31 @@ TEST(Controls, HandlesReachTheControlsByName) {
     EXPECT_TRUE(driver.visible("Loculta"));
     form.commandButton("Bcuenta").setEnabled(false);
     EXPECT_FALSE(driver.enabled("Bcuenta"));
+}
+
+// A caption cut by its box shows whole in a tooltip on hover, and a button's on focus too; a
+// caption that fits shows none.
+TEST(Controls, ACutCaptionShowsWholeInATooltipOnHoverAndOnFocus) {
+    FormDriver driver(forms_test::withLoad);
+    auto& form = driver.form();
+    auto hover = [&](const char* name) {
+        QWidget& widget = driver.control<QWidget>(name);
+        QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&widget, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    // A tooltip once shown hides only after a while, so the captions that fit come first.
+    EXPECT_EQ(hover("Ldato"), QString());
+    EXPECT_EQ(hover("Bcuenta"), QString());
+    const QString total = QStringLiteral("Suma = -3.4028235E+38 y más, mucho más");
+    form.commandButton("Bcuenta").setCaption(total.toStdString());
+    QFocusEvent tabbedTo(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&driver.control<QPushButton>("Bcuenta"), &tabbedTo);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), total);
+    EXPECT_EQ(hover("Bcuenta"), total);
+    form.label("Ldato").setCaption("Dato: " + total.toStdString());
+    EXPECT_EQ(hover("Ldato"), QStringLiteral("Dato: ") + total);
 }
 
 struct FailedCall {
@@ -59,6 +91,16 @@ TEST(Controls, AnUnknownNameOrAWrongKindIsAFailedControlCall) {
             << call.what;
         EXPECT_EQ(driver.form().trace.back(), "before") << call.what;
     }
+}
+
+// A fuzz run clicks millions of times; QTest stamps each click with an int that grows by the
+// double-click interval, which the driver starts afresh before it can overflow.
+TEST(Controls, TheDriversClicksOutlastTheTestToolsMouseClock) {
+    FormDriver driver(forms_test::withLoad);
+    QTest::lastMouseTimestamp = INT_MAX - 100;
+    for (int click = 0; click < 3; ++click) driver.click("Bcuenta");
+    EXPECT_EQ(driver.form().clicks, 3);
+    EXPECT_GT(QTest::lastMouseTimestamp, 0);
 }
 
 TEST(Controls, GeometryComesFromTwipsAtFifteenAPixel) {

@@ -4,6 +4,7 @@
 #include "build_facts.hpp"
 #include "elf_sections.hpp"
 #include "process.hpp"
+#include "program_list.hpp"
 
 #include "frame/resources/icon.hpp"
 #include "frame/resources/identity.hpp"
@@ -20,14 +21,13 @@ namespace packaging_test {
 
 namespace {
 
-// What each program's desktop entry says of it, in Spanish.
-const std::map<std::string, std::string> kComments = {
-    {"cincoval", "Suma, promedio y mayores que 100 de cinco valores"},
-    {"cimaval", "El mayor de cuatro valores"},
-    {"sumatoria", "Sumatoria de i^(2x)/x"},
-    {"contador", "Cuenta de 0 a 2000 de 5 en 5"},
-    {"acopio", "Suma hasta un 0"},
-};
+// What each program's desktop entry says of it, in Spanish: the comment its folder gives.
+std::string commentOf(const std::string& program) {
+    for (const frame::programs::Listed& listed : frame::programs::listed) {
+        if (listed.name == program) return std::string(listed.comment);
+    }
+    throw std::out_of_range("no program is named " + program);
+}
 
 // The name the program's window, desktop entry and metainfo share.
 std::string desktopIdOf(const std::string& program) { return frame::desktopId(program); }
@@ -46,7 +46,7 @@ void expectDesktopEntry(const QString& path, const std::string& program) {
     const std::map<std::string, std::string> expected = {
         {"Type", "Application"},
         {"Name", name},
-        {"Comment[es]", kComments.at(program)},
+        {"Comment[es]", commentOf(program)},
         {"Exec", program},
         {"TryExec", program},
         {"Icon", kIconName},
@@ -105,7 +105,7 @@ void expectMetainfo(const QString& path, const std::string& program) {
     for (const std::string& part :
          {"<id>" + id + "</id>", "<launchable type=\"desktop-id\">" + id + ".desktop</launchable>",
           "<binary>" + program + "</binary>", std::string("<project_license>MIT</project_license>"),
-          "/" + program + ".png</image>", "<summary xml:lang=\"es\">" + kComments.at(program)}) {
+          "/" + program + ".png</image>", "<summary xml:lang=\"es\">" + commentOf(program)}) {
         EXPECT_NE(xml.find(part), std::string::npos) << part;
     }
 }
@@ -128,7 +128,7 @@ void expectManualPages(const QString& prefix, const std::string& program) {
         EXPECT_EQ(shown.err, "");
         const bool spanish = folder.startsWith("es");
         for (const std::string& part :
-             {program + " - " + (spanish ? kComments.at(program) : ""),
+             {program + " - " + (spanish ? commentOf(program) : ""),
               std::string(spanish ? "OPCIONES" : "OPTIONS"), std::string("-h, --help"),
               std::string("-v, --version"), std::string("xvfb-run ") + program}) {
             EXPECT_NE(shown.out.find(part), std::string::npos) << part << " in:\n" << shown.out;

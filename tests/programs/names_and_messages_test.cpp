@@ -22,6 +22,22 @@ struct BoxNames {
 
 void PrintTo(const BoxNames& boxes, std::ostream* out) { *out << boxes.program; }
 
+// A row for every program that has a text box.
+const std::vector<BoxNames>& boxNamesTable() {
+    static const std::vector<BoxNames> table{
+        {"cincoval", {{"EBvalor", "valor 1:"}}},
+        {"cimaval",
+         {{"EBvalor1", "Valor1"},
+          {"EBvalor2", "Valor2"},
+          {"EBvalor3", "Valor3"},
+          {"EBvalor4", "Valor4"},
+          {"EBmayor", "Mayor"}}},
+        {"sumatoria", {{"EBa", "a"}, {"EBb", "b"}, {"EBx", "x"}, {"EBsuma", "Sumatoria = "}}},
+        {"acopio", {{"EBvalor", "Entre un valor"}}},
+    };
+    return table;
+}
+
 class TextBoxNames : public ::testing::TestWithParam<BoxNames> {};
 
 TEST_P(TextBoxNames, AreTheCaptionsOfTheLabelsBesideThem) {
@@ -35,20 +51,8 @@ TEST_P(TextBoxNames, AreTheCaptionsOfTheLabelsBesideThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, TextBoxNames,
-    ::testing::Values(BoxNames{"cincoval", {{"EBvalor", "valor 1:"}}},
-                      BoxNames{"cimaval",
-                               {{"EBvalor1", "Valor1"},
-                                {"EBvalor2", "Valor2"},
-                                {"EBvalor3", "Valor3"},
-                                {"EBvalor4", "Valor4"},
-                                {"EBmayor", "Mayor"}}},
-                      BoxNames{
-                          "sumatoria",
-                          {{"EBa", "a"}, {"EBb", "b"}, {"EBx", "x"}, {"EBsuma", "Sumatoria = "}}},
-                      BoxNames{"acopio", {{"EBvalor", "Entre un valor"}}}),
-    [](const auto& info) { return programName(info); });
+INSTANTIATE_TEST_SUITE_P(Programs, TextBoxNames, ::testing::ValuesIn(boxNamesTable()),
+                         [](const auto& info) { return programName(info); });
 
 // An entry that raises an error, with the real message box in place, and an ordinary entry
 // after it.
@@ -62,6 +66,35 @@ struct Failure {
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.program; }
+
+// A row for every program that can raise an error; programs_test::programsWithNoError()
+// names the others.
+const std::vector<Failure>& failureTable() {
+    static const std::vector<Failure> table{
+        // The stopped press counted the value, so the prompt after the next one names the third.
+        {"cincoval",
+         {{"EBvalor", "40000"}},
+         "Bsumador",
+         "LValor",
+         "Desbordamiento: el resultado no cabe en la variable.",
+         {{"EBvalor", "10"}},
+         "Valor 3: "},
+        {"sumatoria",
+         {{"EBa", "1"}, {"EBb", "3"}, {"EBx", "0"}},
+         "Csuma",
+         "EBsuma",
+         "División por cero.",
+         {{"EBx", "1"}},
+         "14"},
+        {"acopio",
+         {{"EBvalor", "1E+39"}},
+         "Bsuma",
+         "Lresultado",
+         "Desbordamiento de coma flotante: el resultado es demasiado grande.",
+         {{"EBvalor", "0"}},
+         "Suma = Infinito"}};
+    return table;
+}
 
 class ErrorMessage : public ::testing::TestWithParam<Failure> {};
 
@@ -86,31 +119,31 @@ TEST_P(ErrorMessage, ShowsTheMessageBoxOverTheWindowAndTheWindowGoesOn) {
     EXPECT_TRUE(driver->errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ErrorMessage,
-    ::testing::Values(
-        // The stopped press counted the value, so the prompt after the next one names the third.
-        Failure{"cincoval",
-                {{"EBvalor", "40000"}},
-                "Bsumador",
-                "LValor",
-                "Desbordamiento: el resultado no cabe en la variable.",
-                {{"EBvalor", "10"}},
-                "Valor 3: "},
-        Failure{"sumatoria",
-                {{"EBa", "1"}, {"EBb", "3"}, {"EBx", "0"}},
-                "Csuma",
-                "EBsuma",
-                "División por cero.",
-                {{"EBx", "1"}},
-                "14"},
-        Failure{"acopio",
-                {{"EBvalor", "1E+39"}},
-                "Bsuma",
-                "Lresultado",
-                "Desbordamiento de coma flotante: el resultado es demasiado grande.",
-                {{"EBvalor", "0"}},
-                "Suma = Infinito"}),
-    [](const auto& info) { return programName(info); });
+INSTANTIATE_TEST_SUITE_P(Programs, ErrorMessage, ::testing::ValuesIn(failureTable()),
+                         [](const auto& info) { return programName(info); });
 
 }  // namespace
+
+namespace programs_test {
+
+std::vector<std::string> boxNamesPrograms() {
+    std::vector<std::string> names;
+    for (const BoxNames& row : boxNamesTable()) names.push_back(row.program);
+    return names;
+}
+
+std::vector<std::string> errorMessagePrograms() {
+    std::vector<std::string> names;
+    for (const Failure& row : failureTable()) names.push_back(row.program);
+    return names;
+}
+
+const std::map<std::string, std::string>& programsWithNoError() {
+    static const std::map<std::string, std::string> programs{
+        {"cimaval", "every text has a numeric value, and the largest of four singles fits"},
+        {"contador", "it reads no input, and its printout and sum always fit"},
+    };
+    return programs;
+}
+
+}  // namespace programs_test

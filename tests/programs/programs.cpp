@@ -1,13 +1,10 @@
 #include "programs.hpp"
 
 #include <map>
+#include <stdexcept>
 
-#include "acopio/form1.hpp"
-#include "cimaval/form1.hpp"
-#include "cincoval/form1.hpp"
-#include "contador/form1.hpp"
 #include "frame/forms/validate.hpp"
-#include "sumatoria/form1.hpp"
+#include "program_forms.hpp"
 
 namespace programs_test {
 namespace {
@@ -22,12 +19,16 @@ Program program(const frame::ProjectDescription<Window>& project) {
 }  // namespace
 
 const Program& byName(const std::string& name) {
-    static const std::map<std::string, Program> programs{{"cincoval", program(cincoval::project)},
-                                                         {"cimaval", program(cimaval::project)},
-                                                         {"sumatoria", program(sumatoria::project)},
-                                                         {"contador", program(contador::project)},
-                                                         {"acopio", program(acopio::project)}};
-    return programs.at(name);
+    static const std::map<std::string, Program> programs = [] {
+        std::map<std::string, Program> all;
+        frame::programs::forEach([&all](std::string_view listed, const auto& project) {
+            all.emplace(listed, program(project));
+        });
+        return all;
+    }();
+    const auto found = programs.find(name);
+    if (found == programs.end()) throw std::out_of_range("no program is named " + name);
+    return found->second;
 }
 
 }  // namespace programs_test

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,14 @@ struct Program {
 
 // The program of that name; the tests' rows name their program.
 const Program& byName(const std::string& name);
+
+// The programs that each hand-written table of expectations has a row for, which the
+// completeness test holds to the build's list.
+std::vector<std::string> pressPrograms();         // the presses of programs_test.cpp
+std::vector<std::string> boxNamesPrograms();      // the text boxes' names
+std::vector<std::string> errorMessagePrograms();  // the error messages
+// The programs that can raise no error, and so have no error message to show, with the reason.
+const std::map<std::string, std::string>& programsWithNoError();
 
 // A test's name after the program of its row.
 std::string programName(const auto& info) { return info.param.program; }

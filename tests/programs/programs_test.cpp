@@ -195,3 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(pressTable(
                          [](const auto& info) { return programName(info); });
 
 }  // namespace
+
+std::vector<std::string> programs_test::pressPrograms() {
+    std::vector<std::string> names;
+    for (const Presses& row : pressTable()) names.push_back(row.program);
+    return names;
+}

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -244,6 +245,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelWay{"closeTheDialog", [](QProgressDialog& dialog) { dialog.close(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+void editAndPressAccessibly(const Driver& driver) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&driver.control("EBa"));
+    box->setText(QAccessible::Value, "999");
+    box->editableTextInterface()->insertText(0, "9");
+    box->editableTextInterface()->replaceText(0, 1, "9");
+    box->editableTextInterface()->deleteText(0, 1);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(&driver.control("Csuma"));
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 TEST(SumatoriaLongRun, TheWindowRepaintsAndTakesNoInputWhileItComputes) {
     Driver driver(sumatoria::project);
     computeFourteen(driver);
@@ -267,9 +278,11 @@ TEST(SumatoriaLongRun, TheWindowRepaintsAndTakesNoInputWhileItComputes) {
                             }},
                            {"the label is painted", [&] { return paints > 0; },
                             [&] {
-                                // Typing and a second press reach nothing while the work runs.
+                                // Typing and a second press reach nothing while the work runs,
+                                // nor do the edits and presses of accessibility clients.
                                 QTest::keyClicks(&driver.control("EBa"), "999");
                                 driver.click("Csuma");
+                                editAndPressAccessibly(driver);
                             }},
                            {"the dialog shows", [&] { return dialogShown(driver); },
                             [&] { QTest::mouseClick(&cancelButton(driver), Qt::LeftButton); }},

@@ -7,6 +7,11 @@
 #include "frame/qt/picture_box_widget.hpp"
 
 namespace frame::testing {
+namespace {
+
+constexpr int mouseTimestampRestart = 1 << 30;
+
+}  // namespace
 
 FormDriverBase::FormDriverBase() : errors_(std::make_shared<std::vector<ReportedError>>()) {
     collectErrors();
@@ -68,6 +73,10 @@ void FormDriverBase::paste(std::string_view box, const QString& text) const {
 
 void FormDriverBase::click(std::string_view button) const {
     auto& pushButton = control<QPushButton>(button);
+    // QTest stamps each mouse event with an int that grows by the double-click interval at
+    // every click, so some millions of clicks (a long fuzz run) would overflow it. Starting it
+    // afresh long before keeps the stamps rising within any run of clicks a test makes.
+    if (QTest::lastMouseTimestamp > mouseTimestampRestart) QTest::lastMouseTimestamp = 0;
     QTest::mouseClick(&pushButton, Qt::LeftButton, Qt::NoModifier, pushButton.rect().center());
 }
 

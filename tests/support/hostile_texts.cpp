@@ -1,27 +1,29 @@
 #include "hostile_texts.hpp"
 
+#include "frame/forms/text_box_contents.hpp"
+
 namespace hostile {
 namespace {
 
-constexpr qsizetype megabyte = 1 << 20;
+// As much as a box holds; a longer text is refused whole (tests/forms holds that).
+constexpr qsizetype fullBox = frame::textBoxLimit;
 
 QString repeatedTo(const QString& unit, qsizetype length) {
     QString text;
     text.reserve(length + unit.size());
     while (text.size() < length) text += unit;
-    return text;
+    return text.left(length);
 }
 
 std::vector<HostileText> build() {
     const QString nul(QChar(u'\0'));
     return {
-        // Cut at the box's limit this is still 0.999... to thousands of places, which the
-        // correctly rounded double makes 1.
-        {"megabyteOfDigits", "0." + QString(megabyte, u'9'), 1, false},
-        {"megabyteMixed", repeatedTo(QString::fromUtf8("12345 abc\t\u00e9 "), megabyte), 12345,
+        // 0.999... to thousands of places, which the correctly rounded double makes 1.
+        {"fullBoxOfDigits", "0." + QString(fullBox - 2, u'9'), 1, false},
+        {"fullBoxMixed", repeatedTo(QString::fromUtf8("12345 abc\t\u00e9 "), fullBox), 12345,
          false},
-        {"megabyteOfCombiningMarks", "1" + QString(megabyte, QChar(0x0301)), 1, false},
-        // A blank ends each line's number, whether or not the box keeps the line breaks.
+        {"fullBoxOfCombiningMarks", "1" + QString(fullBox - 1, QChar(0x0301)), 1, false},
+        // A blank ends each line's number; the box takes the line breaks out.
         {"tenThousandLines", repeatedTo("7 \n", 3 * 10000), 7, false},
         {"controlCharacters", "\t 42\x01\x02\x1b[0m\x7f\b\f\v\r" + nul + " 9", 42, false},
         {"controlCharactersTyped", "42\x01\x02\x1b\x7f", 42, true},

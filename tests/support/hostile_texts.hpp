@@ -1,9 +1,9 @@
 #pragma once
-// Texts no one should type but anyone can paste: a megabyte at once, ten thousand lines,
+// Texts no one should type but anyone can paste: a full box at once, ten thousand lines,
 // control characters, right-to-left marks, emoji, lone surrogates. Each is built so that its
-// numeric value does not depend on what the text box keeps of it (the platform cuts a paste at
-// the box's maximum length and may drop characters it cannot type): the value comes from a
-// plain prefix that survives, or the text holds no ASCII digit at all.
+// numeric value does not depend on what the text box keeps of it (the box takes line breaks
+// out, and the platform may drop characters it cannot type): the value comes from a plain
+// prefix that survives, or the text holds no ASCII digit at all.
 
 #include <QString>
 #include <ostream>

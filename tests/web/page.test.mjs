@@ -4,7 +4,8 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser, servePages } from "./support/browser.mjs";
-import { accessible, axRoles, openProgram, spoken, table } from "./support/scenarios.mjs";
+import { openProgram, table } from "./support/scenarios.mjs";
+import { treeNames } from "./support/tree.mjs";
 
 let server, browser, page;
 before(async () => { server = await servePages(); browser = await launchBrowser(); page = await browser.newPage(); });
@@ -50,9 +51,7 @@ for (const name of programs) {
         // Labels never take the focus.
         assert.equal(element.tabbable, control.role !== "label", `${control.id} in the tab chain`);
         if (!element.shown) continue;
-        const node = await accessible(page, handle);
-        assert.equal(node.role, axRoles[control.role], control.id);
-        assert.equal(node.name, spoken(control.name), control.id);
+        assert.equal(await treeNames(page, handle, control.role, control.name), undefined, control.id);
       }
     });
   });
@@ -96,6 +95,5 @@ test("a press that disables the focused button leaves the focus in the window", 
   }
   await page.waitForFunction(() => document.getElementById("Bsumador").disabled);
   assert.equal(await page.evaluate(() => document.activeElement.id), "frame-window");
-  const node = await accessible(page, await page.$("#frame-window"));
-  assert.equal(node.name, table.programs.cincoval.title);
+  assert.equal(await treeNames(page, await page.$("#frame-window"), "main", table.programs.cincoval.title), undefined);
 });

@@ -4,16 +4,13 @@
 import { readFileSync } from "node:fs";
 import { setTimeout as pause } from "node:timers/promises";
 import assert from "node:assert/strict";
+import { browserName } from "./browser.mjs";
+import { spoken, treeDescription, treeDisabled, treeLiveRegion, treeModal, treeNames, treeText } from "./tree.mjs";
 
 export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.json", import.meta.url), "utf8"));
 
-// The table's roles as Chromium's accessibility tree names them.
-export const axRoles = { text: "textbox", button: "button", label: "LabelText", image: "image" };
-
-// An accessible name as a screen reader speaks it: blanks and line ends collapsed, none at
-// either end.
-export const spoken = (text) => text.replace(/\s+/g, " ").trim();
-const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: "Space" };
+// The table's key names as puppeteer knows them in both browsers (" " is the space bar).
+const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: " " };
 const deadline = 5000;
 
 // Waits until check() gives undefined (it holds) and fails with the last mismatch it gave.
@@ -26,14 +23,6 @@ export async function eventually(what, check, within = deadline) {
     if (Date.now() > end) assert.fail(`${what}: ${seen}`);
     await pause(20);
   }
-}
-
-// What the accessibility tree says of the element: role, name, description, value, states.
-// A label's name is the text it holds, which the tree keeps in its children.
-export async function accessible(page, handle) {
-  const node = await page.accessibility.snapshot({ root: handle, interestingOnly: false });
-  if (node?.role === axRoles.label && !node.name) node.name = spoken(textOf(node));
-  return node;
 }
 
 export async function press(page, key) {
@@ -62,13 +51,6 @@ function expectedText(program, value) {
   return Array.isArray(value) ? value.map((name) => program.texts[name]).join("") : value;
 }
 
-// The text of a node's StaticText descendants, in order.
-function textOf(node) {
-  if (!node) return "";
-  if (node.role === "StaticText") return node.name ?? "";
-  return (node.children ?? []).map(textOf).join("");
-}
-
 async function expectControl(page, program, step) {
   const id = step.expect;
   const control = program.controls.find((c) => c.id === id);
@@ -87,14 +69,14 @@ async function expectControl(page, program, step) {
     const held = await handle.evaluate((e) => (e.tagName === "CANVAS" ? e.textContent : e.value));
     if (held !== wanted) return `it holds ${JSON.stringify(held.slice(-120))} (${held.length} characters)`;
     if (control.role !== "image") return undefined;
-    const told = textOf(await accessible(page, handle));
-    return told === wanted ? undefined : `the tree reads ${JSON.stringify(told.slice(-120))}`;
+    const told = await treeText(page, handle);
+    return told === undefined || told === wanted ? undefined : `the tree reads ${JSON.stringify(told.slice(-120))}`;
   });
   if ("enabled" in step) checks.push(async () => {
     const disabled = await handle.evaluate((e) => e.hasAttribute("disabled"));
-    const node = await accessible(page, handle);
     if (disabled === step.enabled) return `disabled attribute is ${disabled}`;
-    return Boolean(node?.disabled) === !step.enabled ? undefined : `the tree says disabled ${node?.disabled}`;
+    const told = await treeDisabled(page, handle);
+    return told === undefined || told === !step.enabled ? undefined : `the tree says disabled ${told}`;
   });
   if ("focused" in step) checks.push(async () => {
     const active = await page.evaluate(() => document.activeElement?.id ?? "");
@@ -104,8 +86,7 @@ async function expectControl(page, program, step) {
     // A label shows its caption exactly as set; the tree names it as spoken.
     const shown = await handle.evaluate((e) => (e.tagName === "LABEL" ? e.textContent : null));
     if (shown !== null && shown !== step.name) return `it shows ${JSON.stringify(shown)}`;
-    const node = await accessible(page, handle);
-    return spoken(node?.name ?? "") === spoken(step.name) ? undefined : `its accessible name is ${JSON.stringify(node?.name)}`;
+    return treeNames(page, handle, control.role, step.name);
   });
   for (const check of checks) await eventually(`#${id} ${JSON.stringify(step)}`, check);
 }
@@ -114,12 +95,12 @@ async function expectControl(page, program, step) {
 // described by what says (as spoken, exactly or within a longer description), with the focus
 // on its button of that caption. Gives the first mismatch, or undefined when all hold.
 async function dialogTold(page, dialog, programName, says, { within, button }) {
-  const node = await accessible(page, dialog);
-  if (node?.role !== "dialog" || node.name !== programName) return `role ${node?.role}, name ${JSON.stringify(node?.name)}`;
+  const named = await treeNames(page, dialog, "dialog", programName);
+  if (named) return named;
   // Modal, and described by its line, which a screen reader says as the dialog opens.
-  if (axProperty(await axNode(page, "dialog[open]"), "modal") !== true) return "the tree does not give it as modal";
-  const description = spoken(node.description ?? "");
-  if (within ? !description.includes(spoken(says)) : description !== spoken(says)) return `its description is ${JSON.stringify(node.description)}`;
+  if (!(await treeModal(page, dialog))) return "the tree does not give it as modal";
+  const description = spoken(await treeDescription(page, dialog));
+  if (within ? !description.includes(spoken(says)) : description !== spoken(says)) return `its description is ${JSON.stringify(description)}`;
   const focus = await page.evaluate(() => document.activeElement?.textContent);
   return focus === button ? undefined : `the focus is on ${JSON.stringify(focus)}`;
 }
@@ -148,8 +129,8 @@ const workDeadline = 120000;
 async function answerProgress(page, programName, step) {
   const dialog = await page.waitForSelector("dialog[open]:has(progress)", { timeout: deadline });
   await eventually("the progress dialog as the tree tells it", async () => {
-    const bar = await accessible(page, await dialog.$("progress"));
-    if (bar?.role !== "progressbar" || spoken(bar.name ?? "") !== spoken(step.progress)) return `its bar is ${JSON.stringify(bar)}`;
+    const bar = await treeNames(page, await dialog.$("progress"), "progressbar", step.progress);
+    if (bar) return `its bar: ${bar}`;
     return dialogTold(page, dialog, programName, step.progress, { within: false, button: "Cancelar" });
   });
   if (step.answer) {
@@ -162,23 +143,6 @@ async function answerProgress(page, programName, step) {
     (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined, step.answer ? deadline : workDeadline);
 }
 
-// Chromium's own node for the element, with the properties a screen reader reads (live,
-// modal, ...), which the snapshot of puppeteer leaves out.
-async function axNode(page, selector) {
-  const client = await page.createCDPSession();
-  try {
-    const { result } = await client.send("Runtime.evaluate",
-      { expression: `document.querySelector(${JSON.stringify(selector)})` });
-    const { nodes } = await client.send("Accessibility.getPartialAXTree",
-      { objectId: result.objectId, fetchRelatives: false });
-    return nodes[0];
-  } finally {
-    await client.detach();
-  }
-}
-
-const axProperty = (node, name) => node?.properties?.find((p) => p.name === name)?.value?.value;
-
 // The region holds one paragraph a text, as the page set it; the tree, which screen readers
 // read, has it as a polite live region whose paragraphs say the same, as spoken.
 async function expectAnnounced(page, texts) {
@@ -190,11 +154,9 @@ async function expectAnnounced(page, texts) {
     });
     if (region?.politeness !== "polite") return `the region is ${JSON.stringify(region)}`;
     if (JSON.stringify(region.texts) !== JSON.stringify(texts)) return `it holds ${JSON.stringify(region.texts)}`;
-    const handle = await page.$("[aria-live]");
-    const node = await axNode(page, "[aria-live]");
-    if (axProperty(node, "live") !== "polite") return `the tree gives it live ${JSON.stringify(axProperty(node, "live"))}`;
-    if (node.ignored) return "the tree ignores it";
-    const said = ((await accessible(page, handle))?.children ?? []).map((p) => spoken(textOf(p)));
+    const { live, ignored, said } = await treeLiveRegion(page);
+    if (live !== "polite") return `the tree gives it live ${JSON.stringify(live)}`;
+    if (ignored) return "the tree ignores it";
     const wanted = texts.map(spoken);
     return JSON.stringify(said) === JSON.stringify(wanted) ? undefined : `the tree reads ${JSON.stringify(said)}`;
   });
@@ -219,11 +181,33 @@ export async function openWatched(browser, origin, name) {
   return { page, failures };
 }
 
+// A text that arrives whole, over all the box holds: the page's text input, as a paste or an
+// input method gives it. Whether the box took it is for the steps after to read.
+async function enterInto(page, id, ...parts) {
+  const text = parts.map((part) => (Array.isArray(part) ? part[0].repeat(part[1]) : part)).join("");
+  const box = await page.$(`#${id}`);
+  await box.click();
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyA");
+  await page.keyboard.up("Control");
+  // Chromium takes the whole text as an input method gives it; over WebDriver BiDi no such
+  // input exists, so Firefox is given it as a paste, from its clipboard, with Control+V.
+  if (browserName === "chromium") {
+    await page.keyboard.sendCharacter(text);
+    return;
+  }
+  await page.evaluate((whole) => navigator.clipboard.writeText(whole), text);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyV");
+  await page.keyboard.up("Control");
+}
+
 export async function play(page, programName, steps) {
   const program = table.programs[programName];
   for (const step of steps) {
     if (step.only && step.only !== "web") continue;
     if ("type" in step) await typeInto(page, ...step.type);
+    else if ("enter" in step) await enterInto(page, ...step.enter);
     else if ("click" in step) await (await page.$(`#${step.click}`)).click();
     else if ("press" in step) await press(page, step.press);
     else if ("keys" in step) await page.keyboard.type(step.keys);

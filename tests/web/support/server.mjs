@@ -1,5 +1,7 @@
 // The pages' static server: the built folder over HTTP on the loopback interface, every file
-// with its own type and nosniff, so that a browser takes each file only as what it is. The
+// with its own type and nosniff, so that a browser takes each file only as what it is, and
+// under the pages' security policy: no script but the pages' own files, no eval (WebAssembly
+// compiled all the same), no inline script or style, nothing from elsewhere. The
 // tests and the benchmarks serve the pages with it, and scripts/web runs it as a command:
 //
 //   node tests/web/support/server.mjs DIR PORT
@@ -23,8 +25,11 @@ const types = {
 // Files named without an extension are texts (the fonts' LICENSE).
 const typeOf = (file) => types[path.extname(file)] ?? (path.extname(file) ? undefined : types[".txt"]);
 
+export const pagePolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
+  "img-src 'self'; font-src 'self'; object-src 'none'; base-uri 'none'";
+
 // What every answer carries besides its type.
-export const pageHeaders = { "X-Content-Type-Options": "nosniff" };
+export const pageHeaders = { "Content-Security-Policy": pagePolicy, "X-Content-Type-Options": "nosniff" };
 
 // The file a request names inside root, or undefined when it names one outside.
 function fileOf(root, request) {
@@ -35,24 +40,27 @@ function fileOf(root, request) {
   return file;
 }
 
-async function answer(root, request, response) {
+async function answer(root, headers, request, response) {
   const file = fileOf(root, request);
   const type = file && typeOf(file);
-  if (!type) { response.writeHead(file ? 404 : 403, pageHeaders).end(); return; }
+  if (!type) { response.writeHead(file ? 404 : 403, headers).end(); return; }
   try {
     const body = await readFile(file);
-    response.writeHead(200, { ...pageHeaders, "Content-Type": type });
+    response.writeHead(200, { ...headers, "Content-Type": type });
     response.end(request.method === "HEAD" ? undefined : body);
   } catch {
-    response.writeHead(404, pageHeaders).end();
+    response.writeHead(404, headers).end();
   }
 }
 
-// Serves root on port of 127.0.0.1 (a free one when 0).
-export async function servePages(root = pagesDir, port = 0) {
-  const server = createServer((request, response) => answer(path.resolve(root), request, response));
+// Serves root on port of 127.0.0.1 (a free one when 0), under the policy unless policy is
+// false. close() also drops the connections kept alive, so that the pages are then offline.
+export async function servePages(root = pagesDir, port = 0, { policy = true } = {}) {
+  const headers = policy ? pageHeaders : { "X-Content-Type-Options": pageHeaders["X-Content-Type-Options"] };
+  const server = createServer((request, response) => answer(path.resolve(root), headers, request, response));
   await new Promise((resolve, reject) => server.once("error", reject).listen(port, "127.0.0.1", resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+  const close = () => { server.close(); server.closeAllConnections(); };
+  return { origin: `http://127.0.0.1:${server.address().port}`, close };
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {

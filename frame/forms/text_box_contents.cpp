@@ -1,0 +1,41 @@
+#include "frame/forms/text_box_contents.hpp"
+
+namespace frame {
+namespace {
+
+// The bytes of the UTF-8 character that starts with the byte (a stray continuation byte or a
+// character cut short counts alone).
+std::size_t characterBytes(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t bytes = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return at + bytes <= text.size() ? bytes : 1;
+}
+
+bool dropped(std::string_view character) {
+    for (std::size_t at = 0; at < droppedFromTextBox.size();) {
+        const std::size_t bytes = characterBytes(droppedFromTextBox, at);
+        if (droppedFromTextBox.substr(at, bytes) == character) return true;
+        at += bytes;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> textBoxContents(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t units = 0;  // UTF-16 code units: two for a character beyond the basic plane
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t bytes = characterBytes(text, at);
+        const std::string_view character = text.substr(at, bytes);
+        at += bytes;
+        if (dropped(character)) continue;
+        units += bytes == 4 ? 2 : 1;
+        if (units > textBoxLimit) return std::nullopt;
+        kept += character;
+    }
+    return kept;
+}
+
+}  // namespace frame

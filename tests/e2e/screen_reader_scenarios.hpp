@@ -1,0 +1,71 @@
+#pragma once
+// What a screen reader is to say after each program's presses, one scenario a program: the
+// table of the screen-reader end-to-end test, which the completeness test of tests/programs
+// holds to the build's list of programs.
+
+#include <X11/keysym.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace screen_reader {
+
+// One press: what is entered into which box first, how the button is pressed, and what Orca
+// is to say of it. Every press shows something, which the next step waits for: the values
+// reach the program over the accessibility bus and the press over the X server, two roads
+// whose order the program does not keep, so a press that showed nothing could still be on
+// its way when the next values arrive (acopio's sum before a 0 is held by its own tests).
+struct Press {
+    std::vector<std::pair<std::string, std::string>> typed;  // box name, text
+    unsigned long key = 0;  // Return or space on the focused button; 0 clicks it
+    std::string notice;
+};
+
+struct Scenario {
+    const char* name;  // the program's
+    const char* title;
+    const char* button;
+    std::vector<Press> presses;
+};
+
+inline void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.name; }
+
+inline constexpr const char* cincovalTitle = "Calcula Suma, Promedio y Mayores que 100";
+
+inline std::vector<Scenario> scenarios() {
+    auto cincoval = [](const char* value, unsigned long key, const char* notice) {
+        return Press{{{"valor 1:", value}}, key, notice};
+    };
+    return {
+        {"cincoval",
+         cincovalTitle,
+         "Suma Valor 1",
+         {cincoval("10", XK_Return, "Valor 2:"), cincoval("20", XK_space, "Valor 3:"),
+          cincoval("30", XK_Return, "Valor 4:"), cincoval("40", 0, "Valor 5:"),
+          cincoval("50", XK_Return, "Suma = 150. Promedio = 30. Mayores que 100 = 0. Valor 6:")}},
+        {"cimaval",
+         "Conseguir el mayor de cuatro valores",
+         "Consigue Mayor",
+         {{{{"Valor1", "-5"}, {"Valor2", "123456789"}, {"Valor3", "3"}, {"Valor4", "7"}},
+           0,
+           "123456792"},
+          {{{"Valor4", "200000000"}}, XK_Return, "200000000"}}},
+        {"sumatoria",
+         "Form1",
+         "Calcula Sumatoria",
+         {{{{"a", "1"}, {"b", "3"}, {"x", "1"}}, 0, "14"}, {{{"x", "0.5"}}, XK_Return, "12"}}},
+        {"contador",
+         "Form1",
+         "Genera Valores",
+         {{{}, 0, "suma = 401000"}, {{}, XK_Return, "suma = 401000"}}},
+        {"acopio",
+         "Suma todos los valores entrados antes de un 0",
+         "Suma",
+         {{{{"Entre un valor", "0"}}, 0, "Suma = 0"},
+          {{{"Entre un valor", "0"}}, XK_space, "Suma = 0"}}},
+    };
+}
+
+}  // namespace screen_reader
