@@ -6,7 +6,7 @@
 // An operation on an infinity that gives an infinity raises nothing.
 //
 // A counting loop whose passes fold every result into one accumulator may defer these checks
-// to the end of a stretch of passes (DeferredChecks, counting_stretches.hpp).
+// to the end of a stretch of passes (checksDeferred, counting_stretches.hpp).
 //
 // The floating-point operations are inline and the only call on any of their paths is the
 // raise, which does not return: so a checked operation leaves nothing behind that the
@@ -64,28 +64,17 @@ inline void raiseIf(FloatCause cause) {
     if (cause != FloatCause::None) raiseFloatingPoint(cause);
 }
 
-// Whether the floating-point checks are deferred: only within a stretch of a counting loop
-// whose body changes nothing but its accumulator, which that loop tests at the stretch's end.
-// There a non-finite result needs no check of its own as long as it leaves the accumulator
-// non-finite, and a sum, a quotient of a non-finite dividend or a power of a non-finite base to
-// a positive exponent is non-finite; where a non-finite operand could give a finite result (1
-// to an infinite power is 1, a number divided by an infinity is 0), the result is made a NaN.
-// The loop sets it around each stretch, where the compiler sees its value and leaves the checks
-// out of the deferred stretch's code altogether.
-inline thread_local bool checksDeferred = false;
-
-class DeferredChecks {
-public:
-    explicit DeferredChecks(bool deferred) noexcept : previous_(checksDeferred) {
-        checksDeferred = deferred;
-    }
-    ~DeferredChecks() { checksDeferred = previous_; }
-    DeferredChecks(const DeferredChecks&) = delete;
-    DeferredChecks& operator=(const DeferredChecks&) = delete;
-
-private:
-    bool previous_;
-};
+// Whether the floating-point checks are deferred: true only within a stretch of a counting
+// loop whose body changes nothing but its accumulator, which that loop tests at the stretch's
+// end (counting_stretches.hpp). There a non-finite result needs no check of its own as long as
+// it leaves the accumulator non-finite: a sum, a quotient of a non-finite dividend or a power of
+// a non-finite base to a positive exponent is non-finite; where a non-finite operand could give
+// a finite result (1 to an infinite power is 1, a number divided by an infinity is 0), the
+// result is made a NaN. The loop sets it at the start of each stretch, where the compiler sees
+// its value and leaves the checks out of the deferred stretch's code altogether. One for each
+// file that includes this: nothing out of line can change it behind the loop's back, and an
+// operation out of line is always checked, which is the safe side.
+static bool checksDeferred = false;
 
 inline constexpr double notANumber = __builtin_nan("");
 

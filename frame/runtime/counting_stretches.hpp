@@ -18,8 +18,9 @@ namespace frame::detail {
 inline constexpr double passesPerStretch = 4096;
 
 // One stretch, with the floating-point checks of its passes made as they come or deferred
-// to its end (DeferredChecks). The scope is set inside the stretch, where the compiler sees
-// it and leaves the checks out of the deferred stretch's code, or in.
+// to its end (checksDeferred). The mode is set inside the stretch, where the compiler sees it
+// and leaves the checks out of the deferred stretch's code, or in; outside a deferred stretch
+// the checks are always made.
 //
 // In the browser a long run is suspended at its checkpoints and resumed later, and every
 // function that is on the stack then is compiled to save and restore itself, at a cost to each
@@ -36,7 +37,7 @@ template <bool deferChecks, class Body>
 #endif
 double runStretch(double current, double stretchEnd, double step, Body body) {
     // clang-format on
-    const DeferredChecks checks(deferChecks);
+    checksDeferred = deferChecks;
     do {
         body(Value(current));
         current += step;
@@ -68,11 +69,13 @@ bool deferredStretch(double& current, double end, double step, const double& acc
                      Body& body) {
     try {
         const double next = runStretch<true>(current, end, step, body);
+        checksDeferred = false;
         if (notFinite(accumulator)) [[unlikely]]
             return false;
         current = next;
         return true;
     } catch (...) {
+        checksDeferred = false;
         return false;
     }
 }
