@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/qt/platform_choice.hpp"
 #include "frame/qt/to_qstring.hpp"
 #include "frame/resources/identity.hpp"
 
@@ -36,6 +37,7 @@ QString usage(const QString& program) {
                "  -h, --help     muestra esta ayuda y termina\n"
                "  -v, --version  muestra el nombre y la versión del programa y termina\n"
                "\n"
+               "Los números llevan punto decimal (1.5); una coma termina el número: 1,5 es 1.\n"
                "También acepta las opciones de Qt, como -platform o -style.\n"
                "Sin pantalla gráfica, ábralo en una virtual: xvfb-run %1\n")
         .arg(program);
@@ -70,11 +72,17 @@ QString whyNoDisplay(const QString& program) {
 }
 
 QString whyDisplayUnreachable(const QString& program) {
-    const char* display = std::getenv("DISPLAY");
+    // Another platform than X's failed to start (eglfs without a graphics device, say): the
+    // X display, which may well work, is not the cause.
+    if (const std::string& platform = chosenPlatform().name; !platform.empty() && platform != "xcb")
+        return QStringLiteral(
+                   "%1: no se puede abrir la ventana: la plataforma gráfica «%2» no ha podido "
+                   "arrancar en este sistema\n")
+            .arg(program, QString::fromStdString(platform));
+    const std::string& display = chosenPlatform().xDisplay;
     const QString named =
-        display != nullptr && *display != '\0'
-            ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
-            : QStringLiteral("ninguna pantalla");
+        !display.empty() ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
+                         : QStringLiteral("ninguna pantalla");
     return QStringLiteral(
                "%1: no se puede abrir la ventana: no hay conexión con %2; ábralo desde una sesión "
                "gráfica o en una pantalla virtual: xvfb-run %1\n")
