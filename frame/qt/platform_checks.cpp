@@ -1,9 +1,9 @@
 #include "frame/qt/platform_checks.hpp"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "frame/qt/bus_probe.hpp"
 #include "frame/qt/display_probe.hpp"
+#include "frame/qt/fonts.hpp"
 #include "frame/qt/platform_choice.hpp"
 
 namespace frame {
@@ -79,8 +80,10 @@ std::optional<int> preparePlatform(std::string_view programName, int argc, char*
 
 void finishPlatformChecks(std::string_view programName) {
     awaitBusProbe(programName);
-    // The font database is filled on first use, which the window's build makes anyway.
-    const QFontMetrics metrics(QApplication::font());
+    // The font database is filled on first use, which the window's build makes anyway. The
+    // face asked for is the windows' own, which they load next: the application's default face
+    // is one no window shows, and loading it only to look for a letter cost every start-up.
+    const QFontMetrics metrics(windowFont(noFontStored));
     if (!QFontDatabase::families().isEmpty() && metrics.inFont(QLatin1Char('A'))) return;
     sayLine(programName,
             "no hay ninguna fuente utilizable (la configuración de fuentes no da ninguna); "
