@@ -51,14 +51,6 @@ std::optional<int> refuseScaleFactor(std::string_view programName) {
     return 1;
 }
 
-std::optional<int> refuseSilentDisplay(std::string_view programName) {
-    const Platform& platform = chosenPlatform();
-    if (platform.name != "xcb" || displayAnswers(platform.xDisplay)) return std::nullopt;
-    sayLine(programName, "no se puede abrir la ventana: la pantalla «" + platform.xDisplay +
-                             "» acepta la conexión pero no responde");
-    return 1;
-}
-
 }  // namespace
 
 void sayLine(std::string_view programName, std::string_view text) {
@@ -73,7 +65,8 @@ std::optional<int> preparePlatform(std::string_view programName, int argc, char*
     if (auto refused = refuseSmallLimits(programName)) return refused;
     if (auto refused = refuseScaleFactor(programName)) return refused;
     if (auto refused = choosePlatform(programName, argc, argv)) return refused;
-    if (auto refused = refuseSilentDisplay(programName)) return refused;
+    if (const Platform& platform = chosenPlatform(); platform.name == "xcb")
+        watchDisplay(programName, platform.xDisplay);
     startBusProbe();
     watchedProgram() = std::string(programName);
     previousHandler = qInstallMessageHandler(&watchThreadFailures);

@@ -16,10 +16,10 @@ void sayLine(std::string_view programName, std::string_view text);
 // Before QApplication exists, with the command line it will read. Returns the exit status
 // when the program cannot start, with one Spanish line on standard error: a limit below what
 // start-up needs (see resource_limits.hpp), a scale factor that leaves no visible window, a
-// platform that cannot start here (see platform_choice.hpp), an X display that does not
-// answer (see display_probe.hpp). Otherwise starts the probe of the buses (see bus_probe.hpp)
-// and sets up the watch on Qt's threads: a thread that cannot be created, where Qt would go on
-// to wait for it for ever, ends the process with one Spanish line and status 1.
+// platform that cannot start here (see platform_choice.hpp). Otherwise starts the probes of
+// the X display (see display_probe.hpp) and of the buses (see bus_probe.hpp) and sets up the
+// watch on Qt's threads: a thread that cannot be created, where Qt would go on to wait for it
+// for ever, ends the process with one Spanish line and status 1.
 std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv);
 
 // Once QApplication exists and before the window is built: the buses' answer awaited (see
