@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "frame/forms/progress_pace.hpp"
 #include "frame/qt/form_widgets.hpp"
 #include "frame/qt/front_end.hpp"
 #include "frame/qt/input_hold.hpp"
@@ -29,7 +30,6 @@ using namespace std::chrono_literals;
 
 // A quick run shows nothing; one that goes on shows the dialog after a second.
 constexpr auto dialogDelay = 1s;
-constexpr int progressSteps = 1000;
 
 bool isUserInput(QEvent::Type type) {
     switch (type) {
@@ -65,7 +65,8 @@ public:
             guarding_ = true;
         }
         if (!dialog_ && state.duration >= dialogDelay) showDialog();
-        if (dialog_) dialog_->setValue(static_cast<int>(state.shareDone * progressSteps));
+        if (dialog_)
+            if (const auto step = pace_.stepNow(state)) dialog_->setValue(*step);
         // Read before the user can answer the dialog: Cancelar, Enter and Escape hide it,
         // and Qt forgets its active window with it, before the frame hears of the answer.
         dialogHadKeyboard_ = dialog_ && dialog_->isActiveWindow();
@@ -130,6 +131,7 @@ private:
     FormWidgets& widgets_;
     std::unique_ptr<QProgressDialog> dialog_;
     std::optional<InputHold> hold_;
+    ProgressPace pace_;
     bool guarding_ = false;
     bool cancelled_ = false;
     bool dialogHadKeyboard_ = false;  // at the start of the last slice

@@ -11,13 +11,14 @@
 
 #include <emscripten.h>
 
-#include <cmath>
 #include <string>
 
+#include "frame/forms/progress_pace.hpp"
 #include "frame/web/dom.hpp"
 #include "frame/web/form_widgets.hpp"
 #include "frame/web/front_end.hpp"
 #include "frame/web/page_dialog.hpp"
+#include "frame/web/page_turns.hpp"
 #include "frame/runtime/long_work.hpp"
 
 namespace frame {
@@ -28,17 +29,11 @@ using emscripten::val;
 
 // A quick run shows nothing; one that goes on shows the dialog after a second.
 constexpr auto dialogDelay = 1s;
-constexpr int progressSteps = 1000;
 
-// One turn of the browser's event loop. The handler resumes on a message the page posts to
-// itself, which comes at once, where a timer set again and again is held back by the browser.
+// One turn of the browser's event loop, tied to its frames (page_turns.cpp).
 // clang-format off
 EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
-    await new Promise((resume) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => resume();
-        channel.port2.postMessage(null);
-    });
+    await Module.frameTurn();
 });
 
 // While the handler is suspended no call from the page may enter the compiled code: its
@@ -97,17 +92,15 @@ void buildDialog(Progress& state) {
 // the page names it among the functions that long work suspends (web_page.cmake).
 class PageWorkProgress final : public InstalledWorkObserver {
 public:
-    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) {}
+    explicit PageWorkProgress(FormWidgets& widgets) : widgets_(widgets) { installPageTurns(); }
     ~PageWorkProgress() override { workEnded(); }
 
     void workGoesOn(const WorkState& state) override {
         if (!guarding_) guardWindow(true);
         Progress& shown = progress();
         if (!showing_ && state.duration >= dialogDelay) showDialog(shown);
-        if (showing_) {
-            const int steps = static_cast<int>(std::floor(state.shareDone * progressSteps));
-            if (steps != shownSteps_) shown.bar.set("value", shownSteps_ = steps);
-        }
+        if (showing_)
+            if (const auto step = pace_.stepNow(state)) shown.bar.set("value", *step);
         frame_give_the_page_a_turn();
         if (showing_ && shown.parts.dialog["frameCancelled"].as<bool>()) throw WorkCancelled{};
     }
@@ -136,7 +129,7 @@ private:
     void showDialog(Progress& shown) {
         if (!shown.parts.built()) buildDialog(shown);
         shown.parts.title.set("textContent", widgets_.programName);
-        shown.bar.set("value", shownSteps_ = 0);
+        shown.bar.set("value", 0);
         shown.parts.dialog.set("frameCancelled", false);
         shown.parts.dialog.set("frameShowing", true);
         showing_ = true;
@@ -146,7 +139,7 @@ private:
     FormWidgets& widgets_;
     bool guarding_ = false;
     bool showing_ = false;
-    int shownSteps_ = -1;
+    ProgressPace pace_;
 };
 
 std::unique_ptr<WorkObserver> PageFrontEnd::observeWork(FormWidgets& widgets) {

@@ -181,4 +181,21 @@ TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
     EXPECT_TRUE(reader.says(line(100)));
 }
 
+// A long run of sumatoria: 10^10 passes, for a minute or more on any machine. Orca says the
+// progress dialog with its line when it opens and then its Cancelar, which has the keyboard,
+// while the bar moves on; Escape stops the work.
+TEST(SpokenSumatoria, TheProgressDialogIsSaidWithItsCancelar) {
+    ScreenReader reader;
+    Program program(executableOf("sumatoria"), "Form1");
+    ASSERT_TRUE(reader.says("Form1 frame."));
+    for (const auto& [name, text] : {std::pair{"a", "1"}, {"b", "1E+10"}, {"x", "1"}})
+        ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox(name), text));
+    program.click(program.button("Calcula Sumatoria"));
+    const e2e::Node dialog = program.waitForDialog();
+    EXPECT_TRUE(reader.says("sumatoria dialog Calculando el resultado…"));
+    EXPECT_TRUE(reader.says("Cancelar push button."));
+    program.x().pressKey(XK_Escape);
+    EXPECT_TRUE(program.eventually(e2e::isHidden(dialog)));
+}
+
 }  // namespace

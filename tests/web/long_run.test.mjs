@@ -1,6 +1,7 @@
 // sumatoria's long presses in its page, beside the shared scenarios of long runs: while the
-// work runs the page goes on rendering and the window takes no input, and a click on
-// Cancelar stops the work as Escape and Enter do.
+// work runs the page goes on rendering and the window takes no input, a click on Cancelar
+// stops the work as Escape and Enter do, and a page left during the work and come back to
+// from the browser's page cache goes on with it.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { setTimeout as pause } from "node:timers/promises";
@@ -72,3 +73,52 @@ test("a click on Cancelar stops the work and no error is shown", async () => {
     assert.equal(await page.$$eval("dialog[open]", (open) => open.length), 0);
   });
 });
+
+// Goes through the page's history as the browser's Back and Forward buttons do, and waits
+// until the page of path is shown. (A navigation that the page cache serves sends no load,
+// which puppeteer's own goBack waits for in Firefox.)
+async function travel(page, step, path) {
+  await page.evaluate((by) => history.go(by), step);
+  await eventually(`the page of ${path} is shown`, async () => {
+    const at = await page.evaluate(() => `${location.pathname} ${document.readyState}`).catch(() => "");
+    return at === `${path} complete` ? undefined : `at ${JSON.stringify(at)}`;
+  }, 20000);
+}
+
+// Back leads to the index, or to another program's page, each left by a link or by typing the
+// address; the stop comes from a click on Cancelar or from Escape.
+const leftPages = [
+  { from: "/index.html", go: (page) => page.click('a[href="sumatoria/index.html"]'), stop: "click" },
+  { from: "/cimaval/index.html", go: (page) => page.evaluate(() => location.assign("/sumatoria/index.html")), stop: "Escape" },
+];
+
+for (const { from, go, stop } of leftPages) {
+  test(`Back to ${from} and Forward during the work: the run goes on, its dialog answers`, async () => {
+    const page = await browser.newPage();
+    const failures = [];
+    page.on("pageerror", (error) => failures.push(error.message));
+    try {
+      await page.goto(`${server.origin}${from}`);
+      await go(page);
+      await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
+      await page.evaluate(() => { window.frameLeftAndBack = true; });
+      await play(page, "sumatoria", startALongRun);
+      await page.waitForSelector("dialog[open]:has(progress)", { timeout: 5000 });
+      await travel(page, -1, from);
+      await travel(page, 1, "/sumatoria/index.html");
+      assert.equal(await page.evaluate(() => window.frameLeftAndBack), true, "the page came back from the page cache");
+      const dialog = await page.waitForSelector("dialog[open]:has(progress)", { timeout: 5000 });
+      const share = () => dialog.$eval("progress", (bar) => bar.value);
+      const first = await share();
+      await eventually("the share done grows", async () => ((await share()) > first ? undefined : `it stays at ${first}`));
+      if (stop === "click") await (await dialog.$("button")).click();
+      else await page.keyboard.press(stop);
+      await eventually("the dialog closes", async () => ((await dialog.evaluate((d) => d.open)) ? "it is open" : undefined));
+      await play(page, "sumatoria", afterTheStop);
+      assert.equal(await page.$eval("#frame-window", (w) => w.hasAttribute("aria-busy")), false);
+      assert.deepEqual(failures, []);
+    } finally {
+      await page.close();
+    }
+  });
+}

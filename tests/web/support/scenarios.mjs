@@ -4,6 +4,7 @@
 import { readFileSync } from "node:fs";
 import { setTimeout as pause } from "node:timers/promises";
 import assert from "node:assert/strict";
+import { browserName } from "./browser.mjs";
 import { spoken, treeDescription, treeDisabled, treeLiveRegion, treeModal, treeNames, treeText } from "./tree.mjs";
 
 export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.json", import.meta.url), "utf8"));
@@ -189,7 +190,16 @@ async function enterInto(page, id, ...parts) {
   await page.keyboard.down("Control");
   await page.keyboard.press("KeyA");
   await page.keyboard.up("Control");
-  await page.keyboard.sendCharacter(text);
+  // Chromium takes the whole text as an input method gives it; over WebDriver BiDi no such
+  // input exists, so Firefox is given it as a paste, from its clipboard, with Control+V.
+  if (browserName === "chromium") {
+    await page.keyboard.sendCharacter(text);
+    return;
+  }
+  await page.evaluate((whole) => navigator.clipboard.writeText(whole), text);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyV");
+  await page.keyboard.up("Control");
 }
 
 export async function play(page, programName, steps) {
