@@ -5,6 +5,12 @@
 # the tests link; the folder's main.cpp alone makes the executable NAME. COMMENT is the Spanish
 # comment of the program's desktop entry: what it does, in a few words. DESKTOP are the other
 # texts of its desktop entry, metainfo and manual pages (frame_add_desktop_files).
+#
+# Every function that SOURCES define lies in the namespace NAME (an unnamed namespace inside it
+# is fine): in the page, long work suspends the functions on the stack at its checkpoints, and
+# the page names the program's functions by that namespace (frame/web/web_page.cmake). A
+# function outside it would be left out of the list and trap there; the test
+# program_namespace.NAME fails naming it.
 function(frame_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "SOURCES;DESKTOP")
   if(NOT arg_SOURCES OR arg_COMMENT STREQUAL "" OR arg_UNPARSED_ARGUMENTS)

@@ -5,8 +5,8 @@
 #   frame_add_program gave, in the list's order; needs nothing of the frame.
 # - program_forms: "program_forms.hpp", that and frame::programs::forEach(visit), which calls
 #   visit(name, project) with each program's project description; links every NAME_form.
-# - also in program_list, "program_executables.hpp": frame::programs::executableOf(name), the
-#   path of the program's built executable, for the tests that start it.
+# - also in program_list, "program_executables.hpp": frame::programs::built, each program's
+#   name and the path of its executable, and executableOf(name), for the tests that start it.
 #
 # Called once the programs' folders have been added (with the frame), so that their comments
 # are known.
@@ -30,7 +30,7 @@ function(frame_write_program_list)
     string(APPEND rows "    {\"${program}\", ${comment}},\n")
     string(APPEND headers "#include \"${program}/form1.hpp\"\n")
     string(APPEND visits "    visit(std::string_view(\"${program}\"), ${program}::project);\n")
-    string(APPEND executables "        {\"${program}\", \"$<TARGET_FILE:${program}>\"},\n")
+    string(APPEND executables "    {\"${program}\", \"$<TARGET_FILE:${program}>\"},\n")
   endforeach()
   list(LENGTH CINCO_PROGRAMS count)
   file(CONFIGURE OUTPUT ${dir}/program_list.hpp @ONLY CONTENT [[
@@ -70,18 +70,24 @@ void forEach(Visit&& visit) {
   string(CONFIGURE [[
 // Where this build put each program's executable; written by CMake.
 #pragma once
-#include <map>
 #include <stdexcept>
 #include <string>
 
 namespace frame::programs {
 
+struct Built {
+    const char* name;
+    const char* executable;
+};
+
+inline constexpr Built built[] = {
+@executables@};
+
 inline std::string executableOf(const std::string& name) {
-    static const std::map<std::string, std::string> paths{
-@executables@    };
-    const auto found = paths.find(name);
-    if (found == paths.end()) throw std::out_of_range("no program is named " + name);
-    return found->second;
+    for (const Built& program : built) {
+        if (name == program.name) return program.executable;
+    }
+    throw std::out_of_range("no program is named " + name);
 }
 
 }  // namespace frame::programs

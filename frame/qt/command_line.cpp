@@ -36,6 +36,7 @@ QString usage(const QString& program) {
                "  -h, --help     muestra esta ayuda y termina\n"
                "  -v, --version  muestra el nombre y la versión del programa y termina\n"
                "\n"
+               "Los números llevan punto decimal (1.5); una coma termina el número: 1,5 es 1.\n"
                "También acepta las opciones de Qt, como -platform o -style.\n"
                "Sin pantalla gráfica, ábralo en una virtual: xvfb-run %1\n")
         .arg(program);

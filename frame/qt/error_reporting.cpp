@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <algorithm>
 
@@ -28,6 +29,9 @@ void QtFrontEnd::showErrorMessage(const ReportedError& report) {
     const QPointer<QWidget> window = windowBeneath();
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(report.program),
                     QString::fromStdString(report.message), QMessageBox::Ok, window);
+    // The button's word is the program's own, not Qt's: Qt's Spanish translation is only
+    // recommended, and without it the box would say "OK".
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     // The window takes the keyboard back itself once the box is gone, so that the focus

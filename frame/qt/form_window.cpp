@@ -1,8 +1,12 @@
 #include "frame/qt/form_window.hpp"
 
 #include <QAccessibleWidget>
+#include <QMoveEvent>
+#include <QShowEvent>
+#include <QWindow>
 
 #include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/window_placement.hpp"
 
 namespace frame {
 
@@ -10,6 +14,30 @@ namespace frame {
 // the last control never leaves a control; the frame gives it the focus only when every
 // control has lost it.
 FormWindow::FormWindow() { setFocusPolicy(Qt::NoFocus); }
+
+// The show event comes before the window is mapped, so a new place takes effect as it opens;
+// the platform may know the frame only once the window is visible, and then it is placed again.
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    keepTitleBarOnScreen(*this);
+    if (QWindow* native = windowHandle())
+        connect(
+            native, &QWindow::visibleChanged, this,
+            [this](bool visible) {
+                if (visible) keepTitleBarOnScreen(*this);
+            },
+            Qt::SingleShotConnection);
+}
+
+// A window manager's frame is known only from the first move after it was added; the window
+// is placed once more then, and left where the user moves it afterwards.
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (framed_ || !isVisible() || frameGeometry() == geometry()) return;
+    framed_ = true;
+    keepTitleBarOnScreen(*this);
+}
 
 namespace {
 

@@ -11,6 +11,15 @@ class FormWindow : public QWidget {
 
 public:
     FormWindow();
+
+protected:
+    // A window larger than the screen opens with its title bar and close box on it, and is
+    // placed again once the window system has put its frame around it.
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    bool framed_ = false;
 };
 
 // Makes the form windows known to accessibility clients as frames.

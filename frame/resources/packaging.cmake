@@ -5,23 +5,10 @@
 # Software centres fetch the screenshots named in the metainfo, one <program>.png each (the
 # pictures in docs/screenshots), from FRAME_SCREENSHOT_URL.
 
-# The date of the release: the latest entry of debian/changelog, which also dates the package.
-file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
-if(NOT trailer MATCHES ">  [A-Za-z]+, ([0-9]+) ([A-Za-z]+) ([0-9]+) ")
-  message(FATAL_ERROR "debian/changelog: no date in \"${trailer}\"")
+if(NOT CINCO_RELEASE_DATE MATCHES "^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]$")
+  message(FATAL_ERROR "CINCO_RELEASE_DATE is a date as YYYY-MM-DD, not '${CINCO_RELEASE_DATE}'")
 endif()
-set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(FIND months ${CMAKE_MATCH_2} month)
-math(EXPR month "${month} + 1")
-string(LENGTH "${CMAKE_MATCH_1}" day_digits)
-set(day ${CMAKE_MATCH_1})
-if(day_digits EQUAL 1)
-  set(day 0${day})
-endif()
-if(month LESS 10)
-  set(month 0${month})
-endif()
-set_property(GLOBAL PROPERTY FRAME_RELEASE_DATE "${CMAKE_MATCH_3}-${month}-${day}")
+set_property(GLOBAL PROPERTY FRAME_RELEASE_DATE "${CINCO_RELEASE_DATE}")
 
 include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 

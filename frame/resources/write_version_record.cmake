@@ -1,8 +1,8 @@
 # Writes one program's version record from version_record.cmake, as a C++ source that puts
 # the record into a read-only section of the executable and as a resource script.
 #
-#   cmake -DNAME=program -DSECTION=.section -DICON=file.ico -DCPP_FILE=out.cpp -DRC_FILE=out.rc
-#         -P write_version_record.cmake
+#   cmake -DNAME=program -DPROJECT_VERSION=1.0.0 -DSECTION=.section -DICON=file.ico
+#         -DCPP_FILE=out.cpp -DRC_FILE=out.rc -P write_version_record.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/version_record.cmake)
 foreach(required NAME SECTION ICON CPP_FILE RC_FILE)

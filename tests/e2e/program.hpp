@@ -43,6 +43,8 @@ public:
     ~Program();
 
     const Node& window() const { return window_; }
+    // The window's client area on the X screen, in its pixels.
+    Rect geometry() { return x_.geometryOf(xWindow_); }
     ChildProcess& process() { return *process_; }
     XDisplay& x() { return x_; }
 

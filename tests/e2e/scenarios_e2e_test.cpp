@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
+#include "child_process.hpp"
 #include "scenario_player.hpp"
+#include "x_display.hpp"
 
 namespace {
 
@@ -35,6 +41,39 @@ TEST(Window, IsAFrameNamedByItsCaption) {
     e2e::Program program(CINCO_E2E_PROGRAM, table().title);
     EXPECT_EQ(program.window().roleName(), e2e::roleName(ATSPI_ROLE_FRAME));
     EXPECT_EQ(program.window().name(), table().title);
+}
+
+// The program's window on the X screen at a scale factor, once it has stopped moving. The
+// program is started bare, without the accessibility bus: at a scale factor other than 1 the
+// tree gives unscaled places, which the client's clicks cannot use, and none is needed here.
+e2e::Rect settledWindow(const std::string& scale) {
+    e2e::ChildProcess process({CINCO_E2E_PROGRAM},
+                              {"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=" + scale});
+    e2e::XDisplay x;
+    std::optional<e2e::Rect> last;
+    for (int look = 0; look < 100; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (Window window : x.windowsOf(process.pid())) {
+            if (x.titleOf(window) != table().title) continue;
+            const e2e::Rect now = x.geometryOf(window);
+            if (last && *last == now) return now;
+            last = now;
+        }
+    }
+    throw std::runtime_error("no settled window titled " + table().title);
+}
+
+// At scale factor 2 three of the windows are wider than the desktop's 1280 by 1024 pixels:
+// each window opens with its top edge and its top-right corner, where the title bar's close
+// box is, on the screen, and with its client area twice as large as at scale factor 1.
+TEST(Window, LargerThanTheScreenOpensWithItsTopRightCornerOnIt) {
+    const e2e::Rect ordinary = settledWindow("1");
+    const e2e::Rect scaled = settledWindow("2");
+    EXPECT_GE(scaled.y, 0);
+    EXPECT_LE(scaled.x + scaled.width, 1280);
+    EXPECT_GT(scaled.x + scaled.width, 0);
+    EXPECT_EQ(scaled.width, 2 * ordinary.width);
+    EXPECT_EQ(scaled.height, 2 * ordinary.height);
 }
 
 TEST_P(Scenarios, Play) { playFromStart(GetParam()); }

@@ -18,20 +18,15 @@
 
 #include "accessible.hpp"
 #include "fault_setting.hpp"
+#include "program_executables.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-struct Program {
-    const char* name;
-    const char* executable;
-};
-
-constexpr Program programs[] = {
-#include "fault_programs.inc"
-};
+using Program = frame::programs::Built;
+constexpr const auto& programs = frame::programs::built;
 
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer maps terabytes of shadow memory at start: no address-space limit suits it.

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "form_driver.hpp"
@@ -147,6 +148,18 @@ TEST(Lifecycle, WithoutAReporterTheErrorIsAMessageBoxTitledWithTheProgram) {
     EXPECT_EQ(shown.text, "Desbordamiento: el resultado no cabe en la variable.");
     EXPECT_TRUE(shown.overTheWindow);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Qt's Spanish translation is a recommended package only: without it the box says the same.
+TEST(Lifecycle, WithoutQtsTranslationTheBoxStillSaysAceptar) {
+    const QList<QTranslator*> translators = qApp->findChildren<QTranslator*>();
+    ASSERT_FALSE(translators.isEmpty()) << "the tests' main loads Qt's translation";
+    for (QTranslator* translator : translators) QCoreApplication::removeTranslator(translator);
+    FormDriver driver(forms_test::withLoad);
+    driver.form().onFail = [](TestWindow&) { frame::raiseOverflow(); };
+    const frame::testing::MessageBoxShown shown = driver.clickIntoMessageBox("Bfalla");
+    for (QTranslator* translator : translators) QCoreApplication::installTranslator(translator);
+    EXPECT_EQ(shown.button, "Aceptar");
 }
 
 }  // namespace

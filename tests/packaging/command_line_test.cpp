@@ -59,7 +59,8 @@ TEST(CommandLine, HelpIsAShortSpanishUsage) {
             EXPECT_EQ(ran.status, 0) << describe(ran);
             EXPECT_EQ(ran.out.rfind(std::string("Uso: ") + program.name + " [opción]\n", 0), 0u)
                 << ran.out;
-            for (const char* line : {"-h, --help", "-v, --version", "muestra esta ayuda"}) {
+            for (const char* line : {"-h, --help", "-v, --version", "muestra esta ayuda",
+                                     "punto decimal (1.5); una coma termina el número"}) {
                 EXPECT_NE(ran.out.find(line), std::string::npos) << line;
             }
             EXPECT_LE(lineCount(ran.out), 12u);

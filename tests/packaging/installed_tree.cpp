@@ -5,6 +5,7 @@
 #include "elf_sections.hpp"
 #include "process.hpp"
 #include "program_list.hpp"
+#include "svg_icon.hpp"
 
 #include "frame/resources/icon.hpp"
 #include "frame/resources/identity.hpp"
@@ -66,7 +67,28 @@ void expectDesktopEntry(const QString& path, const std::string& program) {
     }
 }
 
-// Every size of the theme, each the 16 or 32 pixel image enlarged by a whole factor.
+// The scalable icon draws the 32-pixel image exactly, one unit a pixel.
+void expectScalableIcon(const QString& path) {
+    SCOPED_TRACE(path.toStdString());
+    QString problem;
+    const QImage drawn = drawSvgIcon(path, problem);
+    ASSERT_FALSE(drawn.isNull()) << problem.toStdString();
+    const auto png = frame::iconPng(32);
+    QImage original;
+    ASSERT_TRUE(original.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+    ASSERT_EQ(drawn.size(), original.size());
+    const QImage expected = original.convertToFormat(QImage::Format_ARGB32);
+    int mismatches = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (qAlpha(expected.pixel(x, y)) == 0 ? qAlpha(drawn.pixel(x, y)) != 0
+                                                  : drawn.pixel(x, y) != expected.pixel(x, y))
+                ++mismatches;
+    EXPECT_EQ(mismatches, 0) << "pixels that differ from the 32-pixel image";
+}
+
+// Every size of the theme, each the 16 or 32 pixel image enlarged by a whole factor, and the
+// scalable one.
 void expectIcons(const QString& prefix) {
     for (const int size : kIconSizes) {
         const QString path = QString("%1/share/icons/hicolor/%2x%2/apps/%3.png")
@@ -90,6 +112,8 @@ void expectIcons(const QString& prefix) {
         }
         EXPECT_EQ(mismatches, 0) << "not a sharp enlargement by " << factor;
     }
+    expectScalableIcon(
+        QString("%1/share/icons/hicolor/scalable/apps/%2.svg").arg(prefix, kIconName));
 }
 
 void expectMetainfo(const QString& path, const std::string& program) {
@@ -127,11 +151,16 @@ void expectManualPages(const QString& prefix, const std::string& program) {
         EXPECT_EQ(shown.status, 0) << describe(shown);
         EXPECT_EQ(shown.err, "");
         const bool spanish = folder.startsWith("es");
+        // man fills the paragraphs to its width: the texts are looked for with one space
+        // wherever it broke a line.
+        const std::string text = QString::fromStdString(shown.out).simplified().toStdString();
         for (const std::string& part :
              {program + " - " + (spanish ? commentOf(program) : ""),
               std::string(spanish ? "OPCIONES" : "OPTIONS"), std::string("-h, --help"),
-              std::string("-v, --version"), std::string("xvfb-run ") + program}) {
-            EXPECT_NE(shown.out.find(part), std::string::npos) << part << " in:\n" << shown.out;
+              std::string("-v, --version"), std::string("xvfb-run ") + program,
+              std::string(spanish ? "La coma no separa decimales: termina el número"
+                                  : "A comma is not a decimal separator: it ends the number")}) {
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in:\n" << shown.out;
         }
     }
 }

@@ -76,10 +76,10 @@ TEST_F(Package, HasOnlyTheFilesDpkgRemovesAgain) {
     EXPECT_EQ(control.out, "./\n./control\n./md5sums\n");
 }
 
-TEST_F(Package, VersionIsTheProjectsFromTheChangelog) {
+TEST_F(Package, VersionIsTheProjectsWithTheFirstDebianRevision) {
     const Outcome version = run("dpkg-deb", {"-f", deb, "Version"});
     ASSERT_EQ(version.status, 0) << describe(version);
-    EXPECT_EQ(version.out, std::string(kProjectVersion) + "\n")
+    EXPECT_EQ(version.out, std::string(kProjectVersion) + "-1\n")
         << "debian/changelog and the project's version in CMakeLists.txt disagree";
 }
 
@@ -91,7 +91,8 @@ TEST_F(Package, HoldsEverythingUnderUsr) {
         EXPECT_TRUE(relative.startsWith("usr/bin/") || relative.startsWith("usr/share/"))
             << relative.toStdString();
     }
-    for (const char* file : {"usr/share/doc/cinco/copyright", "usr/share/doc/cinco/changelog.gz"}) {
+    for (const char* file :
+         {"usr/share/doc/cinco/copyright", "usr/share/doc/cinco/changelog.Debian.gz"}) {
         EXPECT_TRUE(QFile::exists(root + "/" + file)) << file;
     }
 }

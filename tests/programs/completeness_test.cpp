@@ -71,6 +71,18 @@ std::set<std::string> packageDescriptionPrograms() {
     return names;
 }
 
+// The programs that the README's table of programs has a row for.
+std::set<std::string> readmePrograms() {
+    std::ifstream readme(std::string(CINCO_SOURCE_DIR) + "/README.md");
+    std::set<std::string> names;
+    for (std::string line; std::getline(readme, line);) {
+        for (const std::string& name : listedPrograms()) {
+            if (line.starts_with("| `" + name + "` |")) names.insert(name);
+        }
+    }
+    return names;
+}
+
 // The programs that have a fuzz target of their own (fuzz/NAME_fuzzer.cpp).
 std::set<std::string> fuzzedPrograms() {
     std::set<std::string> names;
@@ -102,6 +114,7 @@ std::vector<Table> tablesOfEveryProgram() {
         {"tests/scenarios/scenarios.json, the scenarios both front ends play",
          scenarioTablePrograms()},
         {"debian/control, the package's description", packageDescriptionPrograms()},
+        {"README.md, the table of the programs", readmePrograms()},
     };
 }
 

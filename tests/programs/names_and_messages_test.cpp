@@ -126,17 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, ErrorMessage, ::testing::ValuesIn(failureTabl
 
 namespace programs_test {
 
-std::vector<std::string> boxNamesPrograms() {
-    std::vector<std::string> names;
-    for (const BoxNames& row : boxNamesTable()) names.push_back(row.program);
-    return names;
-}
+std::vector<std::string> boxNamesPrograms() { return programsOf(boxNamesTable()); }
 
-std::vector<std::string> errorMessagePrograms() {
-    std::vector<std::string> names;
-    for (const Failure& row : failureTable()) names.push_back(row.program);
-    return names;
-}
+std::vector<std::string> errorMessagePrograms() { return programsOf(failureTable()); }
 
 const std::map<std::string, std::string>& programsWithNoError() {
     static const std::map<std::string, std::string> programs{

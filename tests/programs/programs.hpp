@@ -34,6 +34,13 @@ std::vector<std::string> errorMessagePrograms();  // the error messages
 // The programs that can raise no error, and so have no error message to show, with the reason.
 const std::map<std::string, std::string>& programsWithNoError();
 
+// The programs of a table's rows, in order.
+std::vector<std::string> programsOf(const auto& rows) {
+    std::vector<std::string> names;
+    for (const auto& row : rows) names.push_back(row.program);
+    return names;
+}
+
 // A test's name after the program of its row.
 std::string programName(const auto& info) { return info.param.program; }
 

@@ -197,7 +197,5 @@ INSTANTIATE_TEST_SUITE_P(Programs, EveryProgram, ::testing::ValuesIn(pressTable(
 }  // namespace
 
 std::vector<std::string> programs_test::pressPrograms() {
-    std::vector<std::string> names;
-    for (const Presses& row : pressTable()) names.push_back(row.program);
-    return names;
+    return programs_test::programsOf(pressTable());
 }

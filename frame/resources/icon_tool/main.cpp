@@ -1,12 +1,14 @@
 // Builds the programs' icon from its pixel maps: the ICO file with its three images, the PNG
 // files at 16 and 32 pixels and a C++ header that holds their bytes for the frame, and the
 // larger PNG files of the icon theme (48 to 256 pixels), each a pixel map enlarged by a whole
-// factor so that every pixel becomes a sharp square.
+// factor so that every pixel becomes a sharp square, and the scalable SVG file drawn from the
+// 32-pixel 16-colour map.
 //
 // Usage: frame_icon_tool PIXEL_MAP_DIR OUTPUT_DIR
 
 #include "ico_file.hpp"
 #include "indexed_image.hpp"
+#include "svg_file.hpp"
 
 #include <QBuffer>
 #include <QDir>
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
         save(out.filePath("cinco-32.png"), png32);
         save(out.filePath("cinco-16.png"), png16);
         save(out.filePath("icon_png_data.hpp"), header(png16, png32));
+        save(out.filePath("cinco.svg"), frame::icon_tool::svgFile(images[1]));
         // The theme's larger sizes, from the 16-colour map that divides each of them.
         for (const auto& [size, image, factor] : {std::tuple{48, 2, 3}, std::tuple{64, 1, 2},
                                                   std::tuple{128, 1, 4}, std::tuple{256, 1, 8}}) {
