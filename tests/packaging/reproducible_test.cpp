@@ -18,10 +18,10 @@ TEST(Reproducible, ASecondBuildElsewhereGivesTheSameBytes) {
     const Outcome built = run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
     ASSERT_EQ(built.status, 0) << describe(built).substr(0, 20000);
 
-    const QStringList built = {"*.deb", "*.dsc", "*.orig.tar.gz", "*.debian.tar.xz"};
-    const QStringList first = QDir(packageDir()).entryList(built, QDir::Files);
+    const QStringList made = {"*.deb", "*.dsc", "*.orig.tar.gz", "*.debian.tar.xz"};
+    const QStringList first = QDir(packageDir()).entryList(made, QDir::Files);
     ASSERT_EQ(first.size(), 5) << first.join(' ').toStdString();
-    EXPECT_EQ(QDir(again).entryList(built, QDir::Files), first);
+    EXPECT_EQ(QDir(again).entryList(made, QDir::Files), first);
     for (const QString& file : first) {
         SCOPED_TRACE(file.toStdString());
         const Bytes one = readFile(QDir(packageDir()).filePath(file).toStdString());
