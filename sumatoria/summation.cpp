@@ -34,8 +34,8 @@ const frame::Value step(std::int16_t{1});
         const frame::Value quotient = frame::variantDivide(power, frame::Value(x));
         suma = frame::variantToDouble(frame::variantAdd(frame::Value(suma), quotient));
     };
-    // The counter i takes a, a + 1, ... while it is at most b.
-    frame::countingLoop(a, b, step, pass);
+    // The counter i takes a, a + 1, ... while it is at most b; a pass changes only suma.
+    frame::countingLoop(a, b, step, suma, pass);
     return suma;
 }
 

@@ -5,6 +5,9 @@
 // non-NaN operands is invalid, finite nonzero / 0 is a division by zero, 0 / 0 is invalid.
 // An operation on an infinity that gives an infinity raises nothing.
 //
+// A counting loop whose passes fold every result into one accumulator may defer these checks
+// to the end of a stretch of passes (checksDeferred, counting_stretches.hpp).
+//
 // The floating-point operations are inline and the only call on any of their paths is the
 // raise, which does not return: so a checked operation leaves nothing behind that the
 // optimizer has to assume could touch memory, and the summation's values stay in registers.
@@ -61,25 +64,46 @@ inline void raiseIf(FloatCause cause) {
     if (cause != FloatCause::None) raiseFloatingPoint(cause);
 }
 
+// Whether the floating-point checks are deferred: true only within a stretch of a counting
+// loop whose body changes nothing but its accumulator, which that loop tests at the stretch's
+// end (counting_stretches.hpp). There a non-finite result needs no check of its own as long as
+// it leaves the accumulator non-finite: a sum, a quotient of a non-finite dividend or a power of
+// a non-finite base to a positive exponent is non-finite; where a non-finite operand could give
+// a finite result (1 to an infinite power is 1, a number divided by an infinity is 0), the
+// result is made a NaN. The loop sets it at the start of each stretch, where the compiler sees
+// its value and leaves the checks out of the deferred stretch's code altogether. One for each
+// file that includes this: nothing out of line can change it behind the loop's back, and an
+// operation out of line is always checked, which is the safe side.
+static bool checksDeferred = false;
+
+inline constexpr double notANumber = __builtin_nan("");
+
 }  // namespace detail
 
 // Addition in double or in single precision, with the floating-point check of the result.
+// A sum is non-finite whenever an operand is, so a deferred sum needs nothing.
 inline double addChecked(double left, double right) {
     const double sum = left + right;
-    if (detail::notFinite(sum)) [[unlikely]]
+    if (!detail::checksDeferred && detail::notFinite(sum)) [[unlikely]]
         detail::raiseIf(detail::generalCause(left, right, sum));
     return sum;
 }
 
 inline float addChecked(float left, float right) {
     const float sum = left + right;
-    if (detail::notFinite(sum)) [[unlikely]]
+    if (!detail::checksDeferred && detail::notFinite(sum)) [[unlikely]]
         detail::raiseIf(detail::generalCause(left, right, sum));
     return sum;
 }
 
 inline double divideChecked(double dividend, double divisor) {
     const double quotient = dividend / divisor;
+    if (detail::checksDeferred) {
+        // A finite dividend over an infinity is 0: the infinity must not vanish.
+        if (detail::notFinite(divisor)) [[unlikely]]
+            return detail::notANumber;
+        return quotient;
+    }
     if (detail::notFinite(quotient)) [[unlikely]]
         detail::raiseIf(detail::quotientCause(dividend, divisor, quotient));
     return quotient;
@@ -89,6 +113,15 @@ inline double divideChecked(double dividend, double divisor) {
 // an exponent that is not whole is invalid, a result beyond the double range an overflow.
 inline double powerChecked(double base, double exponent) {
     const double power = std::pow(base, exponent);
+    if (detail::checksDeferred) {
+        // Under an exponent that is not finite and positive, a non-finite base or exponent
+        // may give a finite power (any number to the power 0 is 1): it must not vanish.
+        const bool finitePositive = exponent > 0.0 && !detail::notFinite(exponent);
+        if (!finitePositive && (detail::notFinite(base) || detail::notFinite(exponent)))
+            [[unlikely]]
+            return detail::notANumber;
+        return power;
+    }
     if (detail::notFinite(power)) [[unlikely]]
         detail::raiseIf(detail::powerCause(base, exponent, power));
     return power;

@@ -11,10 +11,10 @@
 // from which the loop counts on. Both call the long work's checkpoint every so many passes
 // (long_work.hpp), so that a loop of hours leaves its window answering.
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "frame/runtime/counting_stretches.hpp"
 #include "frame/runtime/errors.hpp"
 #include "frame/runtime/long_work.hpp"
 #include "frame/runtime/value.hpp"
@@ -76,49 +76,6 @@ void countOn(const Within& within, const Step& step, Body& body, const Value& co
         step();
         if (--untilCheckpoint == 0) [[unlikely]]
             untilCheckpoint = detail::checkpoint(variantToDouble(counter));
-    }
-}
-
-// The summation's loop: a double counting up by a positive step through a range where every
-// addition moves it, so nothing is checked per pass. The counter lives in a register and the
-// body gets it as a value of its own, which it cannot change. The passes run in stretches of
-// a fixed count from one checkpoint to the next, so that a pass tests nothing but the end of
-// its stretch. (A stretch that the checkpoint sizes by the clock, as the general loop's, makes
-// the compiler keep the counter in memory, which costs the summation 3 % of its speed.)
-inline constexpr double passesPerStretch = 4096;
-
-//
-// In the browser a long run is suspended at its checkpoints and resumed later, and every
-// function that is on the stack then is compiled to save and restore itself, at a cost to each
-// of its passes (frame/web/work_progress.cpp). There a stretch is a function of its own,
-// which never suspends, so that the passes run in code left as it is. It takes its own copy of
-// the body, so that what the body holds by value is known to be the stretch's alone and stays
-// in registers.
-// clang-format off
-template <class Body>
-#if defined(__EMSCRIPTEN__)
-[[gnu::noinline]]
-#else
-[[gnu::always_inline]] inline
-#endif
-double runStretch(double current, double stretchEnd, double step, Body body) {
-    // clang-format on
-    do {
-        body(Value(current));
-        current += step;
-    } while (current <= stretchEnd);
-    return current;
-}
-
-// Only for a range where every addition moves the counter (countingIsSafe): each stretch then
-// ends within about twice its passes, and the checkpoint comes after it.
-template <class Body>
-void countUpSafely(double current, double last, double step, Body& body) {
-    for (;;) {
-        const double stretchEnd = std::min(last, current + step * passesPerStretch);
-        current = runStretch(current, stretchEnd, step, body);
-        if (!(current <= last)) return;
-        checkpoint(current);
     }
 }
 
@@ -188,6 +145,26 @@ template <class Body>
     auto stepAnyType = [&] { detail::stepCounter(counter, bounds.by); };
     auto pass = [&] { body(std::as_const(counter)); };
     detail::countOn(within, stepAnyType, pass, counter);
+}
+
+// The third form: body(counter) as in the first, for a body that changes nothing but one
+// double of the caller, the accumulator, and folds every result it computes into its new value
+// (a running sum, say). Its passes may run with their floating-point checks deferred to the end
+// of a stretch, and a stretch again with the checks of every pass where one is needed; the
+// accumulator, the result and the error raised, at the pass that meets it, are those of the
+// first form. Flattened as the first form.
+template <class Body>
+[[gnu::flatten]] void countingLoop(const Value& start, const Value& end, const Value& step,
+                                   double& accumulator, Body&& body) {
+    const detail::CountingBounds bounds(end, step);
+    const Value counter = detail::countingOperand(start);
+    const double first = variantToDouble(counter);
+    if (bounds.countsExactly(counter) && bounds.byAsDouble > 0.0 && bounds.safe(first)) {
+        const detail::WorkScope work(first, bounds.last, bounds.byAsDouble);
+        detail::accumulateUpSafely(first, bounds.last, bounds.byAsDouble, accumulator, body);
+        return;
+    }
+    countingLoop(start, end, step, body);
 }
 
 // The second form: body() for each value of the counter, which it reads and may store anew

@@ -105,8 +105,8 @@ TEST(Sumatoria, AccessibilityPressesWhileTheErrorBoxIsOpenRunNoHandler) {
     program.click(button);
     program.waitForDialog();
 
-    // The box blocks the mouse and the keys; a client's press still reaches the button, which
-    // shows itself pressed and then clicks. Each click is over once the button is up again.
+    // The box blocks the mouse and the keys, and a client's press is refused as they are. Each
+    // press is over once the button is up (it never shows pressed).
     const e2e::Condition released{"the button up", [&] { return !button.has(ATSPI_STATE_PRESSED); },
                                   [] { return std::string("still pressed"); }};
     for (int press = 0; press < 20; ++press) {

@@ -99,6 +99,7 @@ for (const { from, go, stop } of leftPages) {
     page.on("pageerror", (error) => failures.push(error.message));
     try {
       await page.goto(`${server.origin}${from}`);
+      if (from !== "/index.html") await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
       await go(page);
       await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
       await page.evaluate(() => { window.frameLeftAndBack = true; });

@@ -86,6 +86,20 @@ test("a printout line of twenty 4-digit values fits contador's picture box", asy
   assert.ok(line <= room, `${line} px in ${room} px`);
 });
 
+// Presses go on printing below the box's edge, where nothing shows; the printout's text keeps
+// the lines that show (the first press's) and the last thousand below, let go of 250 at a time.
+test("contador's printout text stays bounded however often it is pressed", async () => {
+  await openProgram(page, server.origin, "contador");
+  const presses = 120;
+  for (let press = 0; press < presses; press++) await page.click("#Bcorre");
+  const lines = await page.$eval("#PicResultados .frame-printout", (text) => text.textContent.split("\n"));
+  const perPress = 22;
+  assert.ok(lines.length <= perPress + 1000 + 250 + 1, `${lines.length} lines kept`);
+  assert.ok(lines.length >= perPress + 1000 + 1, `${lines.length} lines kept`);
+  assert.equal(lines.at(-2), "suma =  401000 ");
+  assert.equal(lines[0], lines.at(-1 - perPress));
+});
+
 test("a press that disables the focused button leaves the focus in the window", async () => {
   await openProgram(page, server.origin, "cincoval");
   for (const value of ["1", "2", "3", "4", "5"]) {

@@ -1,0 +1,105 @@
+#pragma once
+// The stretches of passes that a double counter runs through between two checkpoints of long
+// work, in a range where every addition of the step moves the counter (counting_loop.hpp), so
+// that nothing about the counter is checked per pass. The counter lives in a register and the
+// body gets it as a value of its own, which it cannot change. A stretch is a fixed count of
+// passes, so that a pass tests nothing but the end of its stretch. (A stretch that the
+// checkpoint sizes by the clock, as the general loop's, makes the compiler keep the counter in
+// memory, which costs the summation 3 % of its speed.)
+
+#include <algorithm>
+
+#include "frame/runtime/arithmetic.hpp"
+#include "frame/runtime/long_work.hpp"
+#include "frame/runtime/value.hpp"
+
+namespace frame::detail {
+
+inline constexpr double passesPerStretch = 4096;
+
+// One stretch, with the floating-point checks of its passes made as they come or deferred
+// to its end (checksDeferred). The mode is set inside the stretch, where the compiler sees it
+// and leaves the checks out of the deferred stretch's code, or in; outside a deferred stretch
+// the checks are always made.
+//
+// In the browser a long run is suspended at its checkpoints and resumed later, and every
+// function that is on the stack then is compiled to save and restore itself, at a cost to each
+// of its passes (frame/web/work_progress.cpp). There a stretch is a function of its own,
+// which never suspends, so that the passes run in code left as it is. It takes its own copy of
+// the body, so that what the body holds by value is known to be the stretch's alone and stays
+// in registers.
+// clang-format off
+template <bool deferChecks, class Body>
+#if defined(__EMSCRIPTEN__)
+[[gnu::noinline]]
+#else
+[[gnu::always_inline]] inline
+#endif
+double runStretch(double current, double stretchEnd, double step, Body body) {
+    // clang-format on
+    checksDeferred = deferChecks;
+    do {
+        body(Value(current));
+        current += step;
+    } while (current <= stretchEnd);
+    return current;
+}
+
+inline double stretchEnd(double current, double last, double step) {
+    return std::min(last, current + step * passesPerStretch);
+}
+
+// Only for a range where every addition moves the counter (countingIsSafe): each stretch then
+// ends within about twice its passes, and the checkpoint comes after it.
+template <class Body>
+void countUpSafely(double current, double last, double step, Body& body) {
+    for (;;) {
+        current = runStretch<false>(current, stretchEnd(current, last, step), step, body);
+        if (!(current <= last)) return;
+        checkpoint(current);
+    }
+}
+
+// A stretch with its checks deferred, for a body whose results all flow into the
+// accumulator: false, with the counter where it was, when the stretch has to run again with
+// every check, because the accumulator ended it non-finite or something in it threw. Where
+// the checked run meets no error it gives the same accumulator, bit for bit.
+template <class Body>
+bool deferredStretch(double& current, double end, double step, const double& accumulator,
+                     Body& body) {
+    try {
+        const double next = runStretch<true>(current, end, step, body);
+        checksDeferred = false;
+        if (notFinite(accumulator)) [[unlikely]]
+            return false;
+        current = next;
+        return true;
+    } catch (...) {
+        checksDeferred = false;
+        return false;
+    }
+}
+
+// The passes of a body that changes nothing but the accumulator, stretch by stretch with the
+// checks deferred. A stretch that ends non-finite runs again from its saved start (the
+// counter and the accumulator) with the checks of every pass, which raise the error at the
+// pass that meets it, of its kind; one that then meets none (an accumulator already infinite
+// before it, say) leaves the rest of the loop checked at every pass, as it would only run
+// twice again.
+template <class Body>
+void accumulateUpSafely(double current, double last, double step, double& accumulator, Body& body) {
+    bool deferring = true;
+    for (;;) {
+        const double end = stretchEnd(current, last, step);
+        const double saved = accumulator;
+        if (!deferring || !deferredStretch(current, end, step, accumulator, body)) [[unlikely]] {
+            deferring = false;
+            accumulator = saved;
+            current = runStretch<false>(current, end, step, body);
+        }
+        if (!(current <= last)) return;
+        checkpoint(current);
+    }
+}
+
+}  // namespace frame::detail
