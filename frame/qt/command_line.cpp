@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/qt/platform_choice.hpp"
 #include "frame/qt/to_qstring.hpp"
 #include "frame/resources/identity.hpp"
 
@@ -71,11 +72,17 @@ QString whyNoDisplay(const QString& program) {
 }
 
 QString whyDisplayUnreachable(const QString& program) {
-    const char* display = std::getenv("DISPLAY");
+    // Another platform than X's failed to start (eglfs without a graphics device, say): the
+    // X display, which may well work, is not the cause.
+    if (const std::string& platform = chosenPlatform().name; !platform.empty() && platform != "xcb")
+        return QStringLiteral(
+                   "%1: no se puede abrir la ventana: la plataforma gráfica «%2» no ha podido "
+                   "arrancar en este sistema\n")
+            .arg(program, QString::fromStdString(platform));
+    const std::string& display = chosenPlatform().xDisplay;
     const QString named =
-        display != nullptr && *display != '\0'
-            ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
-            : QStringLiteral("ninguna pantalla");
+        !display.empty() ? QStringLiteral("la pantalla «%1»").arg(QString::fromLocal8Bit(display))
+                         : QStringLiteral("ninguna pantalla");
     return QStringLiteral(
                "%1: no se puede abrir la ventana: no hay conexión con %2; ábralo desde una sesión "
                "gráfica o en una pantalla virtual: xvfb-run %1\n")

@@ -3,10 +3,13 @@
 #include <xcb/xcb.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+#include "frame/qt/platform_checks.hpp"
 
 namespace frame {
 namespace {
@@ -17,28 +20,39 @@ struct Greeting {
     bool done = false;
 };
 
+// Connects and hangs up; a display that never answers keeps this thread waiting, and it ends
+// with the process.
+void greet(const std::shared_ptr<Greeting>& greeting, const std::string& display) {
+    xcb_disconnect(xcb_connect(display.c_str(), nullptr));
+    {
+        const std::lock_guard lock(greeting->mutex);
+        greeting->done = true;
+    }
+    greeting->arrived.notify_all();
+}
+
+void awaitGreeting(const std::shared_ptr<Greeting>& greeting, const std::string& program,
+                   const std::string& display) {
+    std::unique_lock lock(greeting->mutex);
+    if (greeting->arrived.wait_for(lock, displayAnswerDeadline, [&] { return greeting->done; }))
+        return;
+    // The main thread is waiting inside Qt for the same greeting, and never gets it.
+    sayLine(program, "no se puede abrir la ventana: la pantalla «" + display +
+                         "» acepta la conexión pero no responde");
+    std::_Exit(1);
+}
+
 }  // namespace
 
-bool displayAnswers(const std::string& display) {
+void watchDisplay(std::string_view programName, const std::string& display) {
     const auto greeting = std::make_shared<Greeting>();
     try {
-        // A display that never answers keeps this thread waiting; it is left behind, and
-        // ends with the process.
-        std::thread([greeting, display] {
-            xcb_disconnect(xcb_connect(display.c_str(), nullptr));
-            {
-                const std::lock_guard lock(greeting->mutex);
-                greeting->done = true;
-            }
-            greeting->arrived.notify_all();
-        }).detach();
+        std::thread(greet, greeting, display).detach();
+        std::thread(awaitGreeting, greeting, std::string(programName), display).detach();
     } catch (const std::system_error&) {
         // No thread for the probe: Qt's own threads meet the same shortage, which ends the
         // program (see platform_checks.hpp).
-        return true;
     }
-    std::unique_lock lock(greeting->mutex);
-    return greeting->arrived.wait_for(lock, displayAnswerDeadline, [&] { return greeting->done; });
 }
 
 }  // namespace frame

@@ -1,5 +1,6 @@
 #include "frame/forms/error_reporting.hpp"
 #include "frame/qt/front_end.hpp"
+#include "frame/qt/held_close_request.hpp"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -33,7 +34,10 @@ void QtFrontEnd::showErrorMessage(const ReportedError& report) {
     // recommended, and without it the box would say "OK".
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box.setWindowModality(Qt::ApplicationModal);
+    HeldCloseRequest closeRequest(window);
     box.exec();
+    // The user who asked the window to close meanwhile has it closed, without asking again.
+    if (closeRequest.honour()) return;
     // The window takes the keyboard back itself once the box is gone, so that the focus
     // returns where it was even where no window manager hands it back.
     if (window && window->isVisible()) window->activateWindow();

@@ -1,10 +1,10 @@
 #include "frame/qt/platform_checks.hpp"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
-#include <sys/resource.h>
+#include <QGuiApplication>
+#include <QStringList>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,7 +12,9 @@
 
 #include "frame/qt/bus_probe.hpp"
 #include "frame/qt/display_probe.hpp"
+#include "frame/qt/fonts.hpp"
 #include "frame/qt/platform_choice.hpp"
+#include "frame/qt/resource_limits.hpp"
 
 namespace frame {
 namespace {
@@ -37,23 +39,17 @@ void watchThreadFailures(QtMsgType type, const QMessageLogContext& context, cons
     previousHandler(type, context, text);
 }
 
-std::optional<int> refuseSmallAddressSpace(std::string_view programName) {
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
-        limit.rlim_cur >= minimumAddressSpace)
-        return std::nullopt;
-    sayLine(programName, "no se puede abrir la ventana: el límite de memoria virtual (" +
-                             std::to_string(limit.rlim_cur >> 20) + " MiB) es menor que los " +
-                             std::to_string(minimumAddressSpace >> 20) +
-                             " MiB que necesita el programa");
-    return 1;
-}
-
-std::optional<int> refuseSilentDisplay(std::string_view programName) {
-    const Platform& platform = chosenPlatform();
-    if (platform.name != "xcb" || displayAnswers(platform.xDisplay)) return std::nullopt;
-    sayLine(programName, "no se puede abrir la ventana: la pantalla «" + platform.xDisplay +
-                             "» acepta la conexión pero no responde");
+// Qt multiplies every size by QT_SCALE_FACTOR when it reads as a number (and ignores it when
+// not): at zero or below the window has no size or a negative one, and Qt crashes or shows
+// nothing; far above, the window outgrows any screen and the memory for its picture.
+std::optional<int> refuseScaleFactor(std::string_view programName) {
+    const char* text = std::getenv("QT_SCALE_FACTOR");
+    bool isNumber = false;
+    const double factor = QString::fromLocal8Bit(text).toDouble(&isNumber);
+    if (text == nullptr || !isNumber || (factor >= 0.25 && factor <= 8)) return std::nullopt;
+    sayLine(programName, std::string("no se puede abrir la ventana: el factor de escala de "
+                                     "QT_SCALE_FACTOR («") +
+                             text + "») no está entre 0,25 y 8");
     return 1;
 }
 
@@ -68,9 +64,11 @@ void sayLine(std::string_view programName, std::string_view text) {
 }
 
 std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv) {
-    if (auto refused = refuseSmallAddressSpace(programName)) return refused;
+    if (auto refused = refuseSmallLimits(programName)) return refused;
+    if (auto refused = refuseScaleFactor(programName)) return refused;
     if (auto refused = choosePlatform(programName, argc, argv)) return refused;
-    if (auto refused = refuseSilentDisplay(programName)) return refused;
+    if (const Platform& platform = chosenPlatform(); platform.name == "xcb")
+        watchDisplay(programName, platform.xDisplay);
     startBusProbe();
     watchedProgram() = std::string(programName);
     previousHandler = qInstallMessageHandler(&watchThreadFailures);
@@ -79,12 +77,23 @@ std::optional<int> preparePlatform(std::string_view programName, int argc, char*
 
 void finishPlatformChecks(std::string_view programName) {
     awaitBusProbe(programName);
-    // The font database is filled on first use, which the window's build makes anyway.
-    const QFontMetrics metrics(QApplication::font());
-    if (!QFontDatabase::families().isEmpty() && metrics.inFont(QLatin1Char('A'))) return;
-    sayLine(programName,
-            "no hay ninguna fuente utilizable (la configuración de fuentes no da ninguna); "
-            "los textos de la ventana se verán como cuadros vacíos");
+    // A platform that starts without finding a screen (a frame buffer it cannot open, say)
+    // would abort at the window's creation. The process ends here, leaving the platform,
+    // half started, as it is.
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        sayLine(programName, "no se puede abrir la ventana: la plataforma gráfica «" +
+                                 QGuiApplication::platformName().toStdString() +
+                                 "» no encuentra ninguna pantalla");
+        std::_Exit(1);
+    }
+    // The font database is filled on first use, which the window's build makes anyway. The
+    // face asked for is the windows' own, which they load next: the application's default face
+    // is one no window shows, and loading it only to look for a letter cost every start-up.
+    const QFontMetrics metrics(windowFont(noFontStored));
+    if (QFontDatabase::families().isEmpty() || !metrics.inFont(QLatin1Char('A')))
+        sayLine(programName,
+                "no hay ninguna fuente utilizable (la configuración de fuentes no da ninguna); "
+                "los textos de la ventana se verán como cuadros vacíos");
 }
 
 }  // namespace frame

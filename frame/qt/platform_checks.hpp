@@ -4,32 +4,29 @@
 // nor aborts: the address space it is given, the platform it starts on and its display, the
 // buses the accessibility bridge waits on, the threads Qt creates, and the fonts it draws with.
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace frame {
 
-// The address space start-up needs: the libraries, Qt's threads with their stacks and heaps,
-// the window's images and a full text box's editing. Below it Qt fails part way, in ways that
-// range from a wait that never ends to a crash; the program refuses to start instead.
-inline constexpr std::uint64_t minimumAddressSpace = std::uint64_t{192} << 20;
-
 // Writes `program: text` as one line on standard error, at once and without Qt, which may be
 // unable to go on by then.
 void sayLine(std::string_view programName, std::string_view text);
 
-// Before QApplication exists, with the command line it will read. Returns the exit status when
-// the program cannot start, with one Spanish line on standard error: an address-space limit
-// below the minimum, a platform that cannot start here (see platform_choice.hpp), an X
-// display that does not answer (see display_probe.hpp). Otherwise starts the probe of the buses
-// (see bus_probe.hpp) and sets up the watch on Qt's threads: a thread that cannot be created, where
-// Qt would go on to wait for it for ever, ends the process with one Spanish line and status 1.
+// Before QApplication exists, with the command line it will read. Returns the exit status
+// when the program cannot start, with one Spanish line on standard error: a limit below what
+// start-up needs (see resource_limits.hpp), a scale factor that leaves no visible window, a
+// platform that cannot start here (see platform_choice.hpp). Otherwise starts the probes of
+// the X display (see display_probe.hpp) and of the buses (see bus_probe.hpp) and sets up the
+// watch on Qt's threads: a thread that cannot be created, where Qt would go on to wait for it
+// for ever, ends the process with one Spanish line and status 1.
 std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv);
 
 // Once QApplication exists and before the window is built: the buses' answer awaited (see
-// bus_probe.hpp), and the fonts: without a font that draws letters every glyph is an empty
-// box, which one line on standard error says, and the window still opens.
+// bus_probe.hpp); a platform that found no screen to show the window on, which ends the
+// process with one Spanish line and status 1; and the fonts: without a font that draws
+// letters every glyph is an empty box, which one line on standard error says, and the window
+// still opens.
 void finishPlatformChecks(std::string_view programName);
 
 }  // namespace frame
