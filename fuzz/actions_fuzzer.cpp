@@ -3,8 +3,8 @@
 // box's text. Actions marked for it run while the message box of an error is open, as a client
 // may act while the box is up. Whatever the order, no handler runs inside another (no error is
 // reported while another one's box is open), a client's edit never reaches a disabled or
-// read-only box, a client's press never takes hold of a disabled button, and the guard on
-// handlers is released once each action is over.
+// read-only box, a client's press is at most one click and none of a disabled button, and the
+// guard on handlers is released once each action is over.
 //
 // An input: its first byte picks the program (in the build's order of programs); then actions of
 // two bytes, an operation and a target (the box or button by its index), with the operations that
@@ -31,8 +31,6 @@ using frame::testing::FormDriverBase;
 using fuzz::require;
 
 constexpr int maxActions = 48;
-// A client's press clicks after a tenth of a second; each waits for it, so few are taken.
-constexpr int maxClientPresses = 2;
 constexpr std::uint8_t insideTheBox = 0x80;
 
 template <class Window>
@@ -91,6 +89,11 @@ private:
 
     void act() {
         ++actions_;
+        ++actionDepth_;
+        struct Done {
+            int& depth;
+            ~Done() { --depth; }
+        } done{actionDepth_};
         const int operation = (take() & ~insideTheBox) % 8;
         const std::uint8_t target = take();
         // Presses go to a button, the rest to a box.
@@ -118,11 +121,18 @@ private:
         require(accessible != nullptr && accessible->actionInterface() != nullptr,
                 "a button without the press action");
         const bool enabled = button.isEnabled();
+        // Clicks of this press alone, not of the actions inside the box of an error it raised.
+        int clicks = 0;
+        const int depth = actionDepth_;
+        const auto counting = QObject::connect(&button, &QAbstractButton::clicked, [&, depth] {
+            if (actionDepth_ == depth) ++clicks;
+        });
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        require(enabled || !button.isDown(), "a client's press took hold of a disabled button");
-        if (button.isDown() && clientPresses_++ < maxClientPresses)
-            require(QTest::qWaitFor([&] { return !button.isDown(); }, 2000),
-                    "a client's press never clicked");
+        // The click comes once the client has its answer, at the next turn of the event loop.
+        QCoreApplication::processEvents();
+        QObject::disconnect(counting);
+        require(clicks <= 1, "one press of a client clicked more than once");
+        require(enabled || clicks == 0, "a client's press clicked a disabled button");
     }
 
     void clientEdit(std::string_view name, int operation, const QString& text) {
@@ -150,7 +160,7 @@ private:
     std::vector<std::string_view> boxes_;
     std::vector<std::string_view> buttons_;
     int actions_ = 0;
-    int clientPresses_ = 0;
+    int actionDepth_ = 0;  // actions under way, each inside the one before
     bool boxOpen_ = false;
 };
 

@@ -12,11 +12,12 @@ Module.preRun = [function () {
 
 // The program's WebAssembly is compiled as it streams in. A browser that refuses the fetch to a
 // page opened from a file leaves the program unstarted; the page says then how to open it.
+// Elsewhere a fetch fails when the page is left while it loads, or when the network is gone.
 Module.instantiateWasm = function (imports, receiveInstance) {
   WebAssembly.instantiateStreaming(fetch(wasmBinaryFile, { credentials: "same-origin" }), imports)
     .then(function (result) { receiveInstance(result.instance, result.module); }, function (failure) {
       if (location.protocol === "file:") document.getElementById("frame-file-note").hidden = false;
-      else throw failure;
+      else console.error("The program could not be loaded: " + failure);
     });
   return {};
 };
