@@ -79,7 +79,8 @@ val buildFrame(const WindowDescription& description) {
     window.set("tabIndex", -1);
     dom::setAttribute(window, "aria-label", std::string(description.caption));
     dom::document().set("title", std::string(description.caption));
-    val title = dom::create("div");
+    // The caption is the page's one heading, shown as the window's title bar.
+    val title = dom::create("h1");
     title.set("className", "frame-title-bar");
     title.set("textContent", std::string(description.caption));
     window.call<void>("appendChild", title);
