@@ -13,7 +13,8 @@
 # Every function that SOURCES define lies in the namespace NAME (an unnamed namespace inside it
 # is fine): in the page, long work suspends the functions on the stack at its checkpoints, and
 # the page names the program's functions by that namespace (frame/web/web_page.cmake). A
-# function outside it would be left out of the list and trap there; the test
+# function outside it would be left out, and a long run through it would go wrong (in the
+# pages the tests load, which carry emscripten's assertions, it stops at once); the test
 # program_namespace.NAME fails naming it.
 function(frame_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "SOURCES;DESKTOP")
