@@ -1,7 +1,7 @@
 // contador's press, from the click on Bcorre to the printout drawn in the picture box's image,
-// on the first press of a fresh window and on its tenth; beside each, the same printout drawn
-// by plain Qt code. The handler draws before the click returns, so the click is what is timed;
-// opening the window and the presses before the timed one are not.
+// on the first press of a fresh window, on its tenth and on its thousandth; beside each, the same
+// printout drawn by plain Qt code. The handler draws before the click returns, so the click is what
+// is timed; opening the window and the presses before the timed one are not.
 
 #include <QApplication>
 #include <QPushButton>
@@ -36,9 +36,13 @@ struct FramedWindow {
         if (!QTest::qWaitForWindowExposed(form.widgets().window.get())) std::abort();
     }
     QPushButton& button() { return *form.widgets().window->findChild<QPushButton*>("Bcorre"); }
-    int linesPrinted() {
+    // The box keeps a bounded printout: after many presses fewer lines than were printed,
+    // the last of them the sum's.
+    bool printedAll(int presses) {
         auto* box = form.widgets().window->findChild<frame::PictureBoxWidget*>("PicResultados");
-        return static_cast<int>(box->lines().size()) - 1;
+        const int lines = static_cast<int>(box->lines().size()) - 1;
+        return lines == linesPerPress * presses ||
+               (lines < linesPerPress * presses && box->lastLine().startsWith(u"suma = "));
     }
     contador::Form1 form;
 };
@@ -49,7 +53,7 @@ struct BareWindow {
         if (!QTest::qWaitForWindowExposed(&window)) std::abort();
     }
     QPushButton& button() { return window.button(); }
-    int linesPrinted() const { return window.linesPrinted(); }
+    bool printedAll(int presses) const { return window.linesPrinted() == linesPerPress * presses; }
     bare::PrintoutWindow window;
 };
 
@@ -63,7 +67,7 @@ void press(benchmark::State& state, int pressesBefore) {
         click(window->button());
         const Clock::time_point end = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (window->linesPrinted() != linesPerPress * (pressesBefore + 1)) {
+        if (!window->printedAll(pressesBefore + 1)) {
             state.SkipWithError("the press did not print the whole count");
             break;
         }
@@ -81,6 +85,15 @@ BENCHMARK_CAPTURE(framedPress, first, 0)->UseManualTime()->Unit(benchmark::kMicr
 BENCHMARK_CAPTURE(barePress, first, 0)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(framedPress, tenth, 9)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(barePress, tenth, 9)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// The press time stays flat over many presses: the thousandth against the first.
+BENCHMARK_CAPTURE(framedPress, thousandth, 999)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(barePress, thousandth, 999)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -140,5 +140,5 @@ for (const [program, , , ours, theirs] of pageRows)
       fixed(ours / theirs, 2), "at most 2.00");
 const rate = (ms) => 1e7 / (ms / 1000) / 1e6;
 row("sumatoria's loop over 10^7 passes in the page (million passes/s)", fixed(rate(median(handlerTimes)), 1),
-    fixed(rate(median(plainTimes)), 1), fixed(median(plainTimes) / median(handlerTimes), 2), "at least 0.80");
+    fixed(rate(median(plainTimes)), 1), fixed(median(plainTimes) / median(handlerTimes), 2), "at least 0.95");
 console.log(`\nThe handler's sum ${handlerSum}, the plain loop's ${plainSum}.`);

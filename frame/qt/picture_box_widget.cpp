@@ -100,14 +100,19 @@ void PictureBoxWidget::drawRuns(std::size_t from) {
     drawn_ = runs_.size();
 }
 
-// The image is what the box shows, so whoever reads it sees every item printed so far.
+// The image is what the box shows, so whoever reads it sees every item printed so far. It is
+// made at the first print: a box that has printed nothing is its background alone, and its
+// window starts without filling an image of its size (845 KiB for contador's box) before it
+// shows.
 void PictureBoxWidget::drawPending() const {
+    if (image_.isNull()) return;
     auto* self = const_cast<PictureBoxWidget*>(this);
     self->ensureImage();
     self->drawRuns(drawn_);
 }
 
 const QImage& PictureBoxWidget::image() const {
+    const_cast<PictureBoxWidget*>(this)->ensureImage();
     drawPending();
     return image_;
 }
@@ -182,13 +187,19 @@ void PictureBoxWidget::keyPressEvent(QKeyEvent* event) {
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     drawPending();
     const QRect area = event->rect();
-    const qreal ratio = image_.devicePixelRatio();
     QPainter painter(this);
+    if (image_.isNull()) {
+        painter.fillRect(area, palette().color(backgroundRole()));
+        return;
+    }
+    const qreal ratio = image_.devicePixelRatio();
     painter.drawImage(area, image_,
                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
-void PictureBoxWidget::resizeEvent(QResizeEvent*) { ensureImage(); }
+void PictureBoxWidget::resizeEvent(QResizeEvent*) {
+    if (!image_.isNull()) ensureImage();
+}
 
 void PictureBoxWidget::changeEvent(QEvent* event) {
     // The desktop's colours changed (light to dark, say): the kept printout is drawn again in

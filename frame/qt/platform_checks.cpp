@@ -1,9 +1,10 @@
 #include "frame/qt/platform_checks.hpp"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QString>
+#include <QGuiApplication>
+#include <QStringList>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "frame/qt/bus_probe.hpp"
 #include "frame/qt/display_probe.hpp"
+#include "frame/qt/fonts.hpp"
 #include "frame/qt/platform_choice.hpp"
 #include "frame/qt/resource_limits.hpp"
 
@@ -84,8 +86,10 @@ void finishPlatformChecks(std::string_view programName) {
                                  "» no encuentra ninguna pantalla");
         std::_Exit(1);
     }
-    // The font database is filled on first use, which the window's build makes anyway.
-    const QFontMetrics metrics(QApplication::font());
+    // The font database is filled on first use, which the window's build makes anyway. The
+    // face asked for is the windows' own, which they load next: the application's default face
+    // is one no window shows, and loading it only to look for a letter cost every start-up.
+    const QFontMetrics metrics(windowFont(noFontStored));
     if (QFontDatabase::families().isEmpty() || !metrics.inFont(QLatin1Char('A')))
         sayLine(programName,
                 "no hay ninguna fuente utilizable (la configuración de fuentes no da ninguna); "

@@ -1,10 +1,30 @@
 #include "frame/web/page_dialog.hpp"
 
+#include <emscripten.h>
+
 #include <string>
 
 #include "frame/web/dom.hpp"
 
 namespace frame {
+namespace {
+
+// Tab and Shift+Tab keep the focus on the dialog's one button: browsers would move it out of
+// the page, and Firefox, coming back, onto the dialog element itself, which shows no focus.
+// The page's own script does it, since the progress dialog answers while a handler is
+// suspended and nothing may call into the compiled code then.
+// clang-format off
+EM_JS(void, frame_keep_tab_on_button, (const char* id), {
+    const dialog = document.getElementById(UTF8ToString(id));
+    dialog.addEventListener("keydown", (event) => {
+        if (event.key !== "Tab") return;
+        event.preventDefault();
+        dialog.querySelector("button").focus();
+    });
+});
+// clang-format on
+
+}  // namespace
 
 using emscripten::val;
 
@@ -27,6 +47,7 @@ void PageDialog::build(const char* id, const char* buttonCaption, val extra) {
     if (!extra.isUndefined()) dialog.call<void>("appendChild", extra);
     dialog.call<void>("appendChild", button);
     dom::document()["body"].call<void>("appendChild", dialog);
+    frame_keep_tab_on_button(id);
 }
 
 void PageDialog::open() {

@@ -1,8 +1,8 @@
 #pragma once
 // The page's modal dialogs, of which the frame has two: the error message and the progress of
 // long work. Each is a <dialog> named by its title and described by its line, with one
-// button, built once and kept in the page; the focus goes to the button while it is open and
-// back where it was when it closes.
+// button, built once and kept in the page; the focus goes to the button while it is open, Tab
+// and Shift+Tab leave it there, and it goes back where it was when the dialog closes.
 
 #include <emscripten/val.h>
 

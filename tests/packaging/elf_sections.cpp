@@ -1,42 +1,79 @@
 #include "elf_sections.hpp"
 
-#include "process.hpp"
+#include <gelf.h>
+#include <libelf.h>
 
-#include <regex>
-#include <sstream>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace packaging_test {
+namespace {
+
+// One open ELF file, closed with its descriptor.
+class ElfFile {
+public:
+    explicit ElfFile(const QString& path)
+        : fd_(open(QFile::encodeName(path).constData(), O_RDONLY)) {
+        if (elf_version(EV_CURRENT) == EV_NONE || fd_ < 0) return;
+        elf_ = elf_begin(fd_, ELF_C_READ, nullptr);
+    }
+    ~ElfFile() {
+        if (elf_) elf_end(elf_);
+        if (fd_ >= 0) close(fd_);
+    }
+    ElfFile(const ElfFile&) = delete;
+    ElfFile& operator=(const ElfFile&) = delete;
+
+    // The section of that name with its header, or nullptr.
+    Elf_Scn* section(const std::string& name, GElf_Shdr& header) const {
+        std::size_t names = 0;
+        if (!elf_ || elf_kind(elf_) != ELF_K_ELF || elf_getshdrstrndx(elf_, &names) != 0)
+            return nullptr;
+        for (Elf_Scn* scn = elf_nextscn(elf_, nullptr); scn; scn = elf_nextscn(elf_, scn)) {
+            if (!gelf_getshdr(scn, &header)) return nullptr;
+            const char* found = elf_strptr(elf_, names, header.sh_name);
+            if (found && name == found) return scn;
+        }
+        return nullptr;
+    }
+
+private:
+    int fd_;
+    Elf* elf_ = nullptr;
+};
+
+}  // namespace
 
 std::optional<std::vector<std::string>> sectionStrings(const QString& executable,
                                                        const std::string& section) {
-    const Outcome outcome =
-        run("readelf", {"-W", "-p", QString::fromStdString(section), executable});
-    if (outcome.status != 0 || outcome.out.find("String dump of section") == std::string::npos) {
-        return std::nullopt;
-    }
-    // Each string is printed as "  [offset]  text".
-    static const std::regex line(R"(^\s*\[\s*[0-9a-f]+\]  (.*)$)");
+    const ElfFile file(executable);
+    GElf_Shdr header;
+    Elf_Scn* scn = file.section(section, header);
+    if (!scn || header.sh_type == SHT_NOBITS) return std::nullopt;
+    std::string bytes;
+    for (Elf_Data* data = elf_getdata(scn, nullptr); data; data = elf_getdata(scn, data))
+        bytes.append(static_cast<const char*>(data->d_buf), data->d_size);
+    // The entries follow one another, each ended by a NUL.
     std::vector<std::string> strings;
-    std::istringstream lines(outcome.out);
-    for (std::string text; std::getline(lines, text);) {
-        std::smatch match;
-        if (std::regex_match(text, match, line)) strings.push_back(match[1]);
+    for (std::size_t start = 0, end; start < bytes.size(); start = end + 1) {
+        end = bytes.find('\0', start);
+        if (end == std::string::npos) end = bytes.size();
+        if (end > start) strings.push_back(bytes.substr(start, end - start));
     }
     return strings;
 }
 
 std::optional<std::string> sectionFlags(const QString& executable, const std::string& section) {
-    const Outcome outcome = run("readelf", {"-W", "-S", executable});
-    if (outcome.status != 0) return std::nullopt;
-    // "[Nr] Name Type Address Off Size ES Flg Lk Inf Al"; the flags follow the entry size.
-    static const std::regex row(R"(^\s*\[\s*\d+\]\s+(\S+)\s+\S+\s+[0-9a-f]+\s+[0-9a-f]+\s+)"
-                                R"([0-9a-f]+\s+[0-9a-f]+\s+([A-Za-z]*)\s+\d+\s+\d+\s+\d+\s*$)");
-    std::istringstream lines(outcome.out);
-    for (std::string text; std::getline(lines, text);) {
-        std::smatch match;
-        if (std::regex_match(text, match, row) && match[1] == section) return match[2];
-    }
-    return std::nullopt;
+    const ElfFile file(executable);
+    GElf_Shdr header;
+    if (!file.section(section, header)) return std::nullopt;
+    std::string flags;
+    if (header.sh_flags & SHF_WRITE) flags += 'W';
+    if (header.sh_flags & SHF_ALLOC) flags += 'A';
+    if (header.sh_flags & SHF_EXECINSTR) flags += 'X';
+    return flags;
 }
 
 std::vector<std::string> expectedVersionStrings(const std::string& program) {

@@ -1,5 +1,5 @@
 #pragma once
-// Reads an executable's sections through readelf, the standard tool a user would run.
+// Reads an executable's sections with libelf: a section's bytes and its header's flags.
 
 #include <QString>
 
@@ -9,12 +9,12 @@
 
 namespace packaging_test {
 
-// The strings of a section as `readelf -p` prints them, one entry a line; nullopt when
-// readelf fails or the executable has no such section.
+// The NUL-ended strings a section holds, in their order (what `readelf -p` prints one a
+// line); nullopt when the file is no ELF file or has no such section.
 std::optional<std::vector<std::string>> sectionStrings(const QString& executable,
                                                        const std::string& section);
 
-// The flags column of the section in `readelf -S -W` ("A" allocated, "W" writable, ...);
+// The section's flags as readelf shows them: "W" writable, "A" allocated, "X" executable;
 // nullopt when there is no such section.
 std::optional<std::string> sectionFlags(const QString& executable, const std::string& section);
 

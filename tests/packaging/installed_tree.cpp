@@ -1,7 +1,7 @@
 #include "installed_tree.hpp"
 
-#include "binary_reader.hpp"
 #include "build_facts.hpp"
+#include "desktop_files.hpp"
 #include "elf_sections.hpp"
 #include "process.hpp"
 #include "program_list.hpp"
@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <stdexcept>
 
 namespace packaging_test {
@@ -123,15 +122,24 @@ void expectMetainfo(const QString& path, const std::string& program) {
     ASSERT_TRUE(validation.started) << "appstreamcli is not installed";
     EXPECT_EQ(validation.status, 0) << describe(validation);
     EXPECT_EQ(validation.out.find("I:"), std::string::npos) << validation.out;
-    const Bytes bytes = readFile(path.toStdString());
-    const std::string xml(bytes.begin(), bytes.end());
+    const auto texts = readMetainfo(path);
     const std::string id = desktopIdOf(program);
-    for (const std::string& part :
-         {"<id>" + id + "</id>", "<launchable type=\"desktop-id\">" + id + ".desktop</launchable>",
-          "<binary>" + program + "</binary>", std::string("<project_license>MIT</project_license>"),
-          "/" + program + ".png</image>", "<summary xml:lang=\"es\">" + commentOf(program)}) {
-        EXPECT_NE(xml.find(part), std::string::npos) << part;
+    const std::map<std::string, std::string> expected = {
+        {"id", id},
+        {"launchable(desktop-id)", id + ".desktop"},
+        {"binary", program},
+        {"project_license", "MIT"},
+        {"icon(stock)", kIconName},
+        {"summary[es]", commentOf(program)},
+    };
+    for (const auto& [element, text] : expected) {
+        ASSERT_TRUE(texts.count(element)) << "no " << element;
+        EXPECT_EQ(texts.at(element), text) << element;
     }
+    ASSERT_TRUE(texts.count("image"));
+    EXPECT_TRUE(
+        QString::fromStdString(texts.at("image")).endsWith("/" + QString(program.c_str()) + ".png"))
+        << texts.at("image");
 }
 
 // The manual page in English (man1) and in Spanish (es/man1), as man shows it, without a
@@ -165,25 +173,6 @@ void expectManualPages(const QString& prefix, const std::string& program) {
     }
 }
 }  // namespace
-
-std::map<std::string, std::string> readDesktopEntry(const QString& path) {
-    std::ifstream file(path.toStdString());
-    std::map<std::string, std::string> keys;
-    bool inGroup = false, sawGroup = false;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        if (line[0] == '[') {
-            inGroup = line == "[Desktop Entry]";
-            sawGroup = sawGroup || inGroup;
-            continue;
-        }
-        const auto equals = line.find('=');
-        if (inGroup && equals != std::string::npos)
-            keys[line.substr(0, equals)] = line.substr(equals + 1);
-    }
-    if (!sawGroup) throw std::runtime_error(path.toStdString() + " has no [Desktop Entry] group");
-    return keys;
-}
 
 void expectInstalledTree(const QString& prefix) {
     for (const BuiltProgram& program : kPrograms) {

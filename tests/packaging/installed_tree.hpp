@@ -9,9 +9,6 @@
 
 namespace packaging_test {
 
-// The keys of a desktop entry file's [Desktop Entry] group; throws when it has none.
-std::map<std::string, std::string> readDesktopEntry(const QString& path);
-
 // Expects, under prefix, every built program in bin with its version record, and for each a
 // valid desktop entry, metainfo and manual pages in English and Spanish, and the icon at every
 // size of the theme. Reports through GoogleTest.

@@ -1,5 +1,6 @@
-// Two builds of the same files give the same package, byte for byte: the second is built in
-// another folder, at another time, and must not differ from the one the other tests check.
+// Two builds of the same files give the same packages, byte for byte, the source package's
+// tarballs and .dsc as well as the binary packages: the second is built in another folder, at
+// another time, and must not differ from the one the other tests check.
 
 #include "build_facts.hpp"
 #include "binary_reader.hpp"
@@ -17,13 +18,14 @@ TEST(Reproducible, ASecondBuildElsewhereGivesTheSameBytes) {
     const Outcome built = run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
     ASSERT_EQ(built.status, 0) << describe(built).substr(0, 20000);
 
-    const QStringList first = QDir(packageDir()).entryList({"*.deb"}, QDir::Files);
-    ASSERT_FALSE(first.isEmpty());
-    EXPECT_EQ(QDir(again).entryList({"*.deb"}, QDir::Files), first);
-    for (const QString& deb : first) {
-        SCOPED_TRACE(deb.toStdString());
-        const Bytes one = readFile(QDir(packageDir()).filePath(deb).toStdString());
-        const Bytes two = readFile(QDir(again).filePath(deb).toStdString());
+    const QStringList made = {"*.deb", "*.dsc", "*.orig.tar.gz", "*.debian.tar.xz"};
+    const QStringList first = QDir(packageDir()).entryList(made, QDir::Files);
+    ASSERT_EQ(first.size(), 5) << first.join(' ').toStdString();
+    EXPECT_EQ(QDir(again).entryList(made, QDir::Files), first);
+    for (const QString& file : first) {
+        SCOPED_TRACE(file.toStdString());
+        const Bytes one = readFile(QDir(packageDir()).filePath(file).toStdString());
+        const Bytes two = readFile(QDir(again).filePath(file).toStdString());
         EXPECT_FALSE(one.empty());
         EXPECT_TRUE(one == two) << "the two builds differ; compare them with diffoscope";
     }

@@ -4,7 +4,7 @@
 // from the Wayland protocol log the client writes (WAYLAND_DEBUG).
 
 #include "build_facts.hpp"
-#include "installed_tree.hpp"
+#include "desktop_files.hpp"
 #include "package.hpp"
 #include "process.hpp"
 

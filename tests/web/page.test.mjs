@@ -40,6 +40,10 @@ for (const name of programs) {
       await openProgram(page, server.origin, name);
       assert.equal(await page.title(), program.title);
       assert.equal(await page.$eval(".frame-title-bar", (bar) => bar.textContent), program.title);
+      // The title bar is the page's one heading, of the first level.
+      assert.deepEqual(await page.$$eval("h1, h2, h3, h4, h5, h6, [role=heading]",
+        (headings) => headings.filter((h) => h.checkVisibility()).map((h) => h.localName)), ["h1"]);
+      assert.equal(await treeNames(page, await page.$(".frame-title-bar"), "heading", program.title), undefined);
       assert.ok(await page.evaluate(() => document.fonts.check('8pt "Liberation Sans"')));
       for (const control of program.controls) {
         const handle = await page.$(`#${control.id}`);

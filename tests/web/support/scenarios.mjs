@@ -218,3 +218,14 @@ export async function play(page, programName, steps) {
     else assert.fail(`unknown step ${JSON.stringify(step)}`);
   }
 }
+
+// The steps of the program's first scenario in the page that opens a dialog of that kind
+// ("error" or "progress"), up to the dialog; undefined when none does.
+export function stepsBefore(programName, kind) {
+  for (const scenario of table.programs[programName].scenarios) {
+    if (scenario.only && scenario.only !== "web") continue;
+    const at = scenario.steps.findIndex((step) => kind in step && !(step.only && step.only !== "web"));
+    if (at >= 0) return scenario.steps.slice(0, at);
+  }
+  return undefined;
+}
