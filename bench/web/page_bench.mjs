@@ -34,6 +34,8 @@ const fixed = (value, digits) => value.toFixed(digits);
 async function load(url) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
+  // A first visit: no service worker kept the page's files from the last one.
+  await page.setBypassServiceWorker(true);
   await page.evaluateOnNewDocument(() => {
     document.addEventListener("focusin", () => { window.firstFocus ??= performance.now(); }, true);
   });
