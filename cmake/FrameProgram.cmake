@@ -13,7 +13,8 @@
 # Every function that SOURCES define lies in the namespace NAME (an unnamed namespace inside it
 # is fine): in the page, long work suspends the functions on the stack at its checkpoints, and
 # the page names the program's functions by that namespace (frame/web/web_page.cmake). A
-# function outside it would be left out of the list and trap there; the test
+# function outside it would be left out, and a long run through it would go wrong (in the
+# pages the tests load, which carry emscripten's assertions, it stops at once); the test
 # program_namespace.NAME fails naming it.
 function(frame_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMMENT" "SOURCES;DESKTOP")
@@ -57,5 +58,9 @@ static_assert(frame::checkDescription(@name@::project));
   add_library(${name}_description_check OBJECT ${check})
   target_include_directories(${name}_description_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name}_description_check PRIVATE frame_forms_core)
+  # Nothing of it runs, so it is built without the sanitizers: GCC's UndefinedBehaviorSanitizer
+  # keeps the compiler from taking a function's address for other than null, which the check
+  # of every binding's handler needs.
+  target_compile_options(${name}_description_check PRIVATE -fno-sanitize=all)
   add_dependencies(${name}_form ${name}_description_check)
 endfunction()

@@ -16,9 +16,9 @@ enum class Event { Load, Click };
 
 // A stored font; points == 0 means that no font is stored and the owner's font applies.
 struct FontDescription {
-    // The stored face. Every stored font is "Sans Serif", which the platform shows in its
-    // sans-serif family (fonts.hpp), so only the size is read; the name keeps the font as
-    // it is described.
+    // The stored face. Every stored font is "Sans Serif", which each front end shows in its
+    // sans-serif family (frame/qt/fonts.hpp; the page's Liberation Sans), so only the size
+    // is read; the name keeps the font as it is described.
     std::string_view name;
     int points = 0;
     constexpr bool stored() const { return points > 0; }

@@ -143,26 +143,25 @@ namespace detail {
 
 constexpr void stopAt(const FoundProblem& found) {
     namespace p = description_problem;
-    // clang-format off
     switch (found.problem) {
-    case Problem::NoClientArea:                 return p::theWindowHasNoClientArea();
-    case Problem::ControlWithoutName:           return p::aControlHasNoName();
-    case Problem::UnknownKind:                  return p::aControlIsOfNoKnownKind();
-    case Problem::NameUsedTwice:                return p::aControlNameIsUsedTwice();
-    case Problem::TabPositionUsedTwice:         return p::aTabPositionIsUsedTwice();
-    case Problem::NegativeSize:                 return p::aControlHasANegativeSize();
-    case Problem::CaptionOfNoCaptionedKind:     return p::aControlOfAKindWithoutCaptionHasACaption();
-    case Problem::PictureOptionsOfNoPictureBox: return p::onlyPictureBoxesHaveAutoRedrawAndAutoSize();
-    case Problem::EventBoundTwice:              return p::anEventIsBoundTwice();
-    case Problem::BindingWithoutHandler:        return p::aBindingHasNoHandler();
-    case Problem::WindowEventOtherThanLoad:     return p::theWindowOnlyHasTheLoadEvent();
-    case Problem::ClickOfNoButton:              return p::onlyButtonsHaveTheClickEvent();
-    case Problem::BindingOfNoObject:            return p::aBindingNamesAnObjectTheWindowLacks();
-    case Problem::NotOneThread:                 return p::aProgramRunsExactlyOneThread();
-    case Problem::StartUpObjectNotTheWindow:    return p::theStartUpObjectIsNotTheWindow();
-    case Problem::ProgramWithoutName:           return p::theProgramHasNoName();
+    case Problem::NoClientArea: return p::theWindowHasNoClientArea();
+    case Problem::ControlWithoutName: return p::aControlHasNoName();
+    case Problem::UnknownKind: return p::aControlIsOfNoKnownKind();
+    case Problem::NameUsedTwice: return p::aControlNameIsUsedTwice();
+    case Problem::TabPositionUsedTwice: return p::aTabPositionIsUsedTwice();
+    case Problem::NegativeSize: return p::aControlHasANegativeSize();
+    case Problem::CaptionOfNoCaptionedKind: return p::aControlOfAKindWithoutCaptionHasACaption();
+    case Problem::PictureOptionsOfNoPictureBox:
+        return p::onlyPictureBoxesHaveAutoRedrawAndAutoSize();
+    case Problem::EventBoundTwice: return p::anEventIsBoundTwice();
+    case Problem::BindingWithoutHandler: return p::aBindingHasNoHandler();
+    case Problem::WindowEventOtherThanLoad: return p::theWindowOnlyHasTheLoadEvent();
+    case Problem::ClickOfNoButton: return p::onlyButtonsHaveTheClickEvent();
+    case Problem::BindingOfNoObject: return p::aBindingNamesAnObjectTheWindowLacks();
+    case Problem::NotOneThread: return p::aProgramRunsExactlyOneThread();
+    case Problem::StartUpObjectNotTheWindow: return p::theStartUpObjectIsNotTheWindow();
+    case Problem::ProgramWithoutName: return p::theProgramHasNoName();
     }
-    // clang-format on
 }
 
 }  // namespace detail
