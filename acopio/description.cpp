@@ -22,14 +22,14 @@ constexpr frame::ControlDescription controls[] = {
      .left = 480, .top = 480, .width = 3375, .height = 615, .tabIndex = 0, .font = sansSerif24},
 };
 
-const frame::EventBinding<Form1> bindings[] = {
+constexpr frame::EventBinding<Form1> bindings[] = {
     {frame::windowObjectName, frame::Event::Load, Form_Load},
     {"Bsuma", frame::Event::Click, Bsuma_Click},
 };
 
 }  // namespace
 
-const frame::ProjectDescription<Form1> project{
+constexpr frame::ProjectDescription<Form1> project{
     .name = "acopio",
     .window = {.caption = "Suma todos los valores entrados antes de un 0",
                .width = 6900, .height = 4530,

@@ -35,13 +35,13 @@ constexpr frame::ControlDescription controls[] = {
      .left = 480, .top = 600, .width = 1455, .height = 495, .tabIndex = 0},
 };
 
-const frame::EventBinding<Form1> bindings[] = {
+constexpr frame::EventBinding<Form1> bindings[] = {
     {"Command1", frame::Event::Click, Command1_Click},
 };
 
 }  // namespace
 
-const frame::ProjectDescription<Form1> project{
+constexpr frame::ProjectDescription<Form1> project{
     .name = "cimaval",
     .window = {.caption = "Conseguir el mayor de cuatro valores",
                .width = 10605, .height = 8040,

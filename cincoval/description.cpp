@@ -25,14 +25,14 @@ constexpr frame::ControlDescription controls[] = {
      .left = 600, .top = 480, .width = 1935, .height = 495, .tabIndex = 0, .font = sansSerif24},
 };
 
-const frame::EventBinding<Form1> bindings[] = {
+constexpr frame::EventBinding<Form1> bindings[] = {
     {frame::windowObjectName, frame::Event::Load, Form_Load},
     {"Bsumador", frame::Event::Click, Bsumador_Click},
 };
 
 }  // namespace
 
-const frame::ProjectDescription<Form1> project{
+constexpr frame::ProjectDescription<Form1> project{
     .name = "cincoval",
     .window = {.caption = "Calcula Suma, Promedio y Mayores que 100",
                .width = 6390, .height = 4965,

@@ -17,13 +17,13 @@ constexpr frame::ControlDescription controls[] = {
      .accessibleName = "Resultados", .autoRedraw = true, .autoSize = true},
 };
 
-const frame::EventBinding<Form1> bindings[] = {
+constexpr frame::EventBinding<Form1> bindings[] = {
     {"Bcorre", frame::Event::Click, Bcorre_Click},
 };
 
 }  // namespace
 
-const frame::ProjectDescription<Form1> project{
+constexpr frame::ProjectDescription<Form1> project{
     .name = "contador",
     .window = {.caption = "Form1",
                .width = 10500, .height = 7065,

@@ -31,13 +31,13 @@ constexpr frame::ControlDescription controls[] = {
      .left = 600, .top = 360, .width = 375, .height = 615, .tabIndex = 0, .font = sansSerif24},
 };
 
-const frame::EventBinding<Form1> bindings[] = {
+constexpr frame::EventBinding<Form1> bindings[] = {
     {"Csuma", frame::Event::Click, Csuma_Click},
 };
 
 }  // namespace
 
-const frame::ProjectDescription<Form1> project{
+constexpr frame::ProjectDescription<Form1> project{
     .name = "sumatoria",
     .window = {.caption = "Form1",
                .width = 9960, .height = 5250,

@@ -1,7 +1,8 @@
 #pragma once
 // The declarative description of a program: its project, its one window and that window's
-// controls, as plain constant data. Positions and sizes are in twips (1/1440 inch), in the
-// order the controls are created. Nothing here knows about widgets.
+// controls, as plain constant data, checked as the program compiles (validate.hpp). Positions
+// and sizes are in twips (1/1440 inch), in the order the controls are created. Nothing here
+// knows about widgets.
 
 #include <span>
 #include <string_view>
@@ -15,9 +16,9 @@ enum class Event { Load, Click };
 
 // A stored font; points == 0 means that no font is stored and the owner's font applies.
 struct FontDescription {
-    // The stored face. Every stored font is "Sans Serif", which the platform shows in its
-    // sans-serif family (fonts.hpp), so only the size is read; the name keeps the font as
-    // it is described.
+    // The stored face. Every stored font is "Sans Serif", which each front end shows in its
+    // sans-serif family (frame/qt/fonts.hpp; the page's Liberation Sans), so only the size
+    // is read; the name keeps the font as it is described.
     std::string_view name;
     int points = 0;
     constexpr bool stored() const { return points > 0; }
@@ -76,8 +77,8 @@ struct ProjectDescription {
     std::string_view name;  // also the executable's name
     // No program has a help file; kept, unread, so that the project says so.
     std::string_view helpFile = "";
-    int threads = 1;  // the programs are single-threaded (checked before a program runs)
-    // The window "Form1"; there is no start-up routine (checked before a program runs).
+    int threads = 1;  // the programs are single-threaded (checked as the program compiles)
+    // The window "Form1"; there is no start-up routine (checked as the program compiles).
     std::string_view startUpObject = "Form1";
     WindowDescription window;
     std::span<const EventBinding<Window>> bindings;

@@ -15,7 +15,7 @@ bool sameRow(const ControlDescription& a, const ControlDescription& b) {
 std::vector<std::size_t> tabChain(const WindowDescription& window) {
     std::vector<std::size_t> chain;
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
-        if (takesFocus(window.controls[i].kind)) chain.push_back(i);
+        if (controlKindRow(window.controls[i].kind).takesFocus) chain.push_back(i);
     }
     std::stable_sort(chain.begin(), chain.end(), [&](std::size_t a, std::size_t b) {
         return window.controls[a].tabIndex < window.controls[b].tabIndex;
@@ -24,14 +24,14 @@ std::vector<std::size_t> tabChain(const WindowDescription& window) {
 }
 
 std::optional<std::size_t> buddyLabel(const WindowDescription& window, std::size_t box) {
-    const auto& rows = window.controls;
-    if (rows[box].kind != ControlKind::TextBox) return std::nullopt;
+    const auto& controls = window.controls;
+    if (!controlKindRow(controls[box].kind).namedByALabel) return std::nullopt;
     std::optional<std::size_t> best;
-    for (std::size_t label = 0; label < rows.size(); ++label) {
-        const auto& row = rows[label];
-        if (row.kind != ControlKind::Label || !sameRow(row, rows[box])) continue;
-        if (row.left + row.width > rows[box].left) continue;
-        if (!best || row.left > rows[*best].left) best = label;
+    for (std::size_t label = 0; label < controls.size(); ++label) {
+        const ControlDescription& control = controls[label];
+        if (!controlKindRow(control.kind).namesABox || !sameRow(control, controls[box])) continue;
+        if (control.left + control.width > controls[box].left) continue;
+        if (!best || control.left > controls[*best].left) best = label;
     }
     return best;
 }

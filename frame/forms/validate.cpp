@@ -1,7 +1,5 @@
 #include "frame/forms/validate.hpp"
 
-#include <set>
-
 namespace frame {
 namespace {
 
@@ -11,61 +9,31 @@ std::string quoted(std::string_view name) {
     return text;
 }
 
-bool hasCaption(ControlKind kind) {
-    return kind == ControlKind::CommandButton || kind == ControlKind::Label;
-}
-
-void checkControls(const WindowDescription& window, std::vector<std::string>& problems) {
-    std::set<std::string_view> names;
-    std::set<int> tabs;
-    for (const ControlDescription& control : window.controls) {
-        if (control.name.empty()) problems.push_back("a control has no name");
-        if (!names.insert(control.name).second)
-            problems.push_back("control name " + quoted(control.name) + " is used twice");
-        if (!tabs.insert(control.tabIndex).second)
-            problems.push_back("tab position " + std::to_string(control.tabIndex) +
-                               " is used twice");
-        if (control.width < 0 || control.height < 0)
-            problems.push_back("control " + quoted(control.name) + " has a negative size");
-        if (!hasCaption(control.kind) && !control.caption.empty())
-            problems.push_back("control " + quoted(control.name) + " cannot have a caption");
-        if (control.kind != ControlKind::PictureBox && (control.autoRedraw || control.autoSize))
-            problems.push_back("only picture boxes have AutoRedraw and AutoSize");
-    }
-}
-
-void checkBinding(const WindowDescription& window, const BindingSummary& binding,
-                  std::vector<std::string>& problems) {
-    if (!binding.hasHandler)
-        problems.push_back("a binding of " + quoted(binding.object) + " has no handler");
-    if (binding.object == windowObjectName) {
-        if (binding.event != Event::Load) problems.push_back("the window only has the Load event");
-        return;
-    }
-    for (const ControlDescription& control : window.controls) {
-        if (control.name != binding.object) continue;
-        if (binding.event != Event::Click || control.kind != ControlKind::CommandButton)
-            problems.push_back("only buttons have the Click event, not " + quoted(control.name));
-        return;
-    }
-    problems.push_back("a binding names " + quoted(binding.object) + ", which the window lacks");
-}
-
 }  // namespace
 
-std::vector<std::string> descriptionProblems(const WindowDescription& window,
-                                             const std::vector<BindingSummary>& bindings) {
-    std::vector<std::string> problems;
-    if (window.width <= 0 || window.height <= 0)
-        problems.push_back("the window has no client area");
-    checkControls(window, problems);
-    std::set<std::pair<std::string_view, Event>> seen;
-    for (const BindingSummary& binding : bindings) {
-        if (!seen.insert({binding.object, binding.event}).second)
-            problems.push_back("the event of " + quoted(binding.object) + " is bound twice");
-        checkBinding(window, binding, problems);
+std::string problemText(const FoundProblem& found) {
+    const std::string name = quoted(found.name);
+    switch (found.problem) {
+    case Problem::NoClientArea: return "the window has no client area";
+    case Problem::ControlWithoutName: return "a control has no name";
+    case Problem::UnknownKind: return "control " + name + " is of no known kind";
+    case Problem::NameUsedTwice: return "control name " + name + " is used twice";
+    case Problem::TabPositionUsedTwice:
+        return "tab position " + std::to_string(found.number) + " is used twice";
+    case Problem::NegativeSize: return "control " + name + " has a negative size";
+    case Problem::CaptionOfNoCaptionedKind: return "control " + name + " cannot have a caption";
+    case Problem::PictureOptionsOfNoPictureBox:
+        return "only picture boxes have AutoRedraw and AutoSize";
+    case Problem::EventBoundTwice: return "the event of " + name + " is bound twice";
+    case Problem::BindingWithoutHandler: return "a binding of " + name + " has no handler";
+    case Problem::WindowEventOtherThanLoad: return "the window only has the Load event";
+    case Problem::ClickOfNoButton: return "only buttons have the Click event, not " + name;
+    case Problem::BindingOfNoObject: return "a binding names " + name + ", which the window lacks";
+    case Problem::NotOneThread: return "a program runs exactly one thread";
+    case Problem::StartUpObjectNotTheWindow: return "the start-up object is not the window";
+    case Problem::ProgramWithoutName: return "the program has no name";
     }
-    return problems;
+    return "a problem of no known kind";
 }
 
 }  // namespace frame

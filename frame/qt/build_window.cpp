@@ -10,6 +10,7 @@
 #include "frame/qt/command_button_widget.hpp"
 #include "frame/qt/fonts.hpp"
 #include "frame/qt/form_window.hpp"
+#include "frame/forms/control_kinds.hpp"
 #include "frame/forms/layout_rules.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 #include "frame/qt/text_box_widget.hpp"
@@ -18,21 +19,16 @@
 namespace frame {
 namespace {
 
-QWidget* createControl(const ControlDescription& control, QWidget* window) {
+// The widget of the control's kind; what the kind can do (control_kinds.hpp) is set by
+// buildWindow for every kind alike.
+QWidget* createControl(const ControlDescription& control, const QString& caption, QWidget* window) {
     switch (control.kind) {
-    case ControlKind::CommandButton: {
-        return new CommandButtonWidget(toQString(control.caption), window);
-    }
-    case ControlKind::TextBox: {
-        auto* box = new TextBoxWidget(window);
-        box->setFocusPolicy(Qt::StrongFocus);
-        return box;
-    }
+    case ControlKind::CommandButton: return new CommandButtonWidget(caption, window);
+    case ControlKind::TextBox: return new TextBoxWidget(window);
     case ControlKind::Label: {
-        auto* label = new QLabel(toQString(control.caption), window);
+        auto* label = new QLabel(caption, window);
         // Captions are shown as they are, never read as markup.
         label->setTextFormat(Qt::PlainText);
-        label->setFocusPolicy(Qt::NoFocus);
         return label;
     }
     case ControlKind::PictureBox: return new PictureBoxWidget(window);
@@ -63,9 +59,11 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
 
     auto* tips = new CaptionTips(window);
     for (const ControlDescription& control : description.controls) {
-        QWidget* widget = createControl(control, window);
-        if (control.kind == ControlKind::Label || control.kind == ControlKind::CommandButton)
-            widget->installEventFilter(tips);
+        const ControlKindRow kind = controlKindRow(control.kind);
+        QWidget* widget = createControl(
+            control, kind.hasCaption ? toQString(control.caption) : QString(), window);
+        widget->setFocusPolicy(kind.takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+        if (kind.hasCaption) widget->installEventFilter(tips);
         widget->setObjectName(toQString(control.name));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(toQString(control.accessibleName));

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "value.hpp"
+#include "frame/runtime/value.hpp"
 
 namespace frame {
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "frame/forms/control_kinds.hpp"
 #include "frame/forms/layout_rules.hpp"
 #include "frame/web/dom.hpp"
 #include "frame/web/picture_box_canvas.hpp"
@@ -23,12 +24,13 @@ std::string cssFont(const FontDescription& font) {
     return std::to_string(points) + "pt \"Liberation Sans\", sans-serif";
 }
 
-val createElement(const ControlDescription& control) {
-    switch (control.kind) {
+// The element of the control's kind; what the kind can do (control_kinds.hpp) is set by
+// buildPage for every kind alike.
+val createElement(ControlKind kind) {
+    switch (kind) {
     case ControlKind::CommandButton: {
         val button = dom::create("button");
         button.set("type", "button");
-        button.set("textContent", std::string(control.caption));
         return button;
     }
     case ControlKind::TextBox: {
@@ -39,19 +41,22 @@ val createElement(const ControlDescription& control) {
         keepTextBoxRule(box);
         return box;
     }
-    case ControlKind::Label: {
-        val label = dom::create("label");
-        label.set("textContent", std::string(control.caption));
-        return label;
-    }
+    case ControlKind::Label: return dom::create("label");
     case ControlKind::PictureBox: {
         val canvas = dom::create("canvas");
-        canvas.set("tabIndex", 0);
         dom::setAttribute(canvas, "role", "img");
         return canvas;
     }
     }
     return val::undefined();
+}
+
+// What the kind can do: a caption shown as it is, never read as markup; the focus, which
+// a canvas takes only when told.
+void applyKind(val& element, const ControlDescription& control) {
+    const ControlKindRow kind = controlKindRow(control.kind);
+    if (kind.hasCaption) element.set("textContent", std::string(control.caption));
+    if (kind.takesFocus && element["tabIndex"].as<int>() < 0) element.set("tabIndex", 0);
 }
 
 void place(val& element, const ControlDescription& control, const std::string& font) {
@@ -102,10 +107,11 @@ void buildPage(FormWidgets& widgets, const WindowDescription& description) {
 
     for (const ControlDescription& control : description.controls) {
         const std::string font = control.font.stored() ? cssFont(control.font) : windowFont;
-        val element = createElement(control);
+        val element = createElement(control.kind);
+        applyKind(element, control);
         place(element, control, font);
         ControlEntry& entry = widgets.controls.emplace_back(control.name, control.kind, element);
-        if (control.kind == ControlKind::PictureBox) {
+        if (controlKindRow(control.kind).keepsAPicture) {
             entry.picture = std::make_unique<PictureBoxCanvas>(
                 element, twipsToPixels(control.width), twipsToPixels(control.height), font);
         }

@@ -66,7 +66,7 @@ include(${PROJECT_SOURCE_DIR}/cmake/MarkupEscape.cmake)
 # from the page into the handler (the export frame_click, the frame's run of a handler,
 # dispatch and the call of the program's handler; the table calls through which JavaScript
 # makes the calls that may throw), the program's own functions (all in the namespace of its
-# name, which the test frame_namespaces checks), the loop's checkpoint and the observer.
+# name, which the tests program_namespace.<program> check), the loop's checkpoint and the observer.
 # Everything else, the passes of a loop among them, is left as it is.
 set(FRAME_WEB_SUSPENDABLE
   "frame_click"
