@@ -58,5 +58,9 @@ static_assert(frame::checkDescription(@name@::project));
   add_library(${name}_description_check OBJECT ${check})
   target_include_directories(${name}_description_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
   target_link_libraries(${name}_description_check PRIVATE frame_forms_core)
+  # Nothing of it runs, so it is built without the sanitizers: GCC's UndefinedBehaviorSanitizer
+  # keeps the compiler from taking a function's address for other than null, which the check
+  # of every binding's handler needs.
+  target_compile_options(${name}_description_check PRIVATE -fno-sanitize=all)
   add_dependencies(${name}_form ${name}_description_check)
 endfunction()
