@@ -12,8 +12,10 @@ const [runsText, ...pagesDirs] = process.argv.slice(2);
 const runs = Number(runsText ?? 7);
 const browser = await launchBrowser();
 const sides = [];
+// Served without the pages' security policy, which changes nothing of the loop or of the
+// frames, so that builds from before the pages kept to it can be compared as well.
 for (const dir of pagesDirs) {
-  const server = await servePages(dir);
+  const server = await servePages(dir, 0, { policy: false });
   const page = await browser.newPage();
   await page.goto(`${server.origin}/sumatoria/index.html`);
   await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });

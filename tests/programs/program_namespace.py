@@ -15,8 +15,10 @@ import sys
 
 TEXT = set("TtWwi")
 WEAK = set("Ww")
-# What the compiler itself defines for a file: the initialisers of its static objects.
-GENERATED = ("_GLOBAL__sub_I_", "_GLOBAL__I_", "__cxx_global_var_init")
+# What the compiler itself defines for a file: the initialisers and finalisers of its static
+# objects, and those of the sanitizers' instrumentation.
+GENERATED = ("_GLOBAL__sub_I_", "_GLOBAL__sub_D_", "_GLOBAL__I_", "_GLOBAL__D_", "_sub_I_",
+             "_sub_D_", "__cxx_global_var_init", "asan.", "ubsan.", "sancov.")
 # Whose inline functions and template instances a program's library may carry.
 LIBRARIES = {"std", "frame", "__gnu_cxx"}
 
