@@ -53,6 +53,11 @@ std::string spoken(std::string_view text) {
 
 }  // namespace
 
+void FormWidgets::drawPrintouts() {
+    for (ControlEntry& entry : controls)
+        if (entry.picture) entry.picture->draw();
+}
+
 void FormWidgets::finishPrinting() {
     for (ControlEntry& entry : controls)
         if (entry.picture) entry.picture->publish();

@@ -44,7 +44,10 @@ struct FormWidgets {
     std::size_t indexOf(const ControlEntry& entry) const {
         return static_cast<std::size_t>(&entry - controls.data());
     }
-    // After a handler has returned: the picture boxes' text brought up to date, ...
+    // While long work gives the page a turn: what the picture boxes were given drawn.
+    void drawPrintouts();
+    // After a handler has returned: the picture boxes drawn and their text brought up to
+    // date, ...
     void finishPrinting();
     // ... and, when it ran to its end, what it showed announced.
     void announce(bool completed);

@@ -13,6 +13,16 @@ namespace {
 
 using emscripten::val;
 
+// The length of UTF-8 text in the UTF-16 units that the page's strings count.
+double pageLength(std::string_view text) {
+    double units = 0;
+    for (const unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) ++units;  // the first byte of a character
+        if (byte >= 0xF0) ++units;           // beyond the basic plane: a surrogate pair
+    }
+    return units;
+}
+
 double deviceRatio() { return std::max(1.0, val::global("devicePixelRatio").as<double>()); }
 
 std::vector<PictureBoxCanvas*>& liveCanvases() {
@@ -74,33 +84,53 @@ void PictureBoxCanvas::fitResolution() {
     context_.set("font", font_);
     context_.set("fillStyle", std::string("#000"));
     context_.set("textBaseline", std::string("alphabetic"));
-    for (const Drawn& item : drawn_)
-        context_.call<void>("fillText", item.text, item.x, item.y + ascent_);
+    for (std::size_t i = 0; i < undrawn_; ++i)
+        context_.call<void>("fillText", drawn_[i].text, drawn_[i].x, drawn_[i].y + ascent_);
 }
 
-void PictureBoxCanvas::printText(std::string_view text) {
-    const std::string item(text);
-    printed_ += item;
-    published_ = false;
-    const double advance = context_.call<val>("measureText", item)["width"].as<double>();
-    // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
-    if (y_ < height_) {
-        context_.call<void>("fillText", item, x_, y_ + ascent_);
-        drawn_.push_back({item, x_, y_});
+void PictureBoxCanvas::draw() {
+    if (undrawn_ == drawn_.size()) return;
+    std::string bytes;
+    std::vector<double> items;
+    for (std::size_t i = undrawn_; i < drawn_.size(); ++i) {
+        bytes += drawn_[i].text;
+        items.insert(items.end(), {static_cast<double>(bytes.size()), drawn_[i].y, 0});
     }
-    x_ += advance;
+    const auto bytesView = emscripten::typed_memory_view(bytes.size(), bytes.data());
+    const auto itemsView = emscripten::typed_memory_view(items.size(), items.data());
+    x_ = val::module_property("frameDrawPrintout")(context_, val(bytesView), val(itemsView), x_,
+                                                   drawnLineY_, ascent_)
+             .as<double>();
+    for (std::size_t i = undrawn_; i < drawn_.size(); ++i)
+        drawn_[i].x = items[3 * (i - undrawn_) + 2];
+    drawnLineY_ = drawn_.back().y;
+    undrawn_ = drawn_.size();
 }
+
+// The items are drawn at the end of the handler, or when long work gives the page a turn.
+void PictureBoxCanvas::printText(std::string_view text) {
+    printed_ += text;
+    added_ += text;
+    published_ = false;
+    // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
+    if (y_ < height_) drawn_.push_back({std::string(text), 0, y_});
+}
+
 void PictureBoxCanvas::endLine() {
     printed_ += '\n';
+    added_ += '\n';
     published_ = false;
     if (y_ < height_) {
         firstBelow_ = printed_.size();
     } else if (const auto span =
                    linesToLetGo(std::string_view(printed_), firstBelow_, ++linesBelow_)) {
+        const std::string_view kept(printed_);
+        edits_.insert(edits_.end(),
+                      {pageLength(added_), pageLength(kept.substr(0, span->start)),
+                       pageLength(kept.substr(span->start, span->end - span->start))});
         printed_.erase(span->start, span->end - span->start);
         linesBelow_ = keptLinesBelow;
     }
-    x_ = 0;
     y_ += lineSpacing_;
 }
 
@@ -113,8 +143,12 @@ std::string PictureBoxCanvas::lastLine() const {
 }
 
 void PictureBoxCanvas::publish() {
+    draw();
     if (published_) return;
-    text_.set("textContent", printed_);
+    const auto editsView = emscripten::typed_memory_view(edits_.size(), edits_.data());
+    val::module_property("frameUpdatePrintout")(text_, added_, val(editsView));
+    added_.clear();
+    edits_.clear();
     published_ = true;
 }
 

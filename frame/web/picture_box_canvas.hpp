@@ -33,7 +33,9 @@ public:
     const std::string& printedText() const { return printed_; }
     // The last line of the printout, the one still open unless a line has just ended.
     std::string lastLine() const;
-    // Brings the fallback content up to the printed text.
+    // Draws what was printed since the last drawing, in one call into the page.
+    void draw();
+    // Draws, and brings the fallback content up to the printed text.
     void publish();
     // Gives the drawing the screen's pixels at the current device pixel ratio and draws again
     // what shows.
@@ -51,9 +53,13 @@ private:
     double x_ = 0, y_ = 0;
     double ascent_ = 0, lineSpacing_ = 0, width_ = 0, height_ = 0;
     std::string font_;
-    std::vector<Drawn> drawn_;  // the items that show, in the order drawn
+    std::vector<Drawn> drawn_;  // the items that show, in the order printed
+    std::size_t undrawn_ = 0;   // where the items not drawn yet start in drawn_
+    double drawnLineY_ = 0;     // the line on which the page left the print position x_
     std::string printed_;
     bool published_ = true;       // the fallback content is printed_
+    std::string added_;           // printed since the fallback content was brought up to date
+    std::vector<double> edits_;   // lines let go since then (frameUpdatePrintout's edits)
     std::size_t firstBelow_ = 0;  // where the lines below the bottom edge start in printed_
     std::size_t linesBelow_ = 0;  // lines ended below the edge that printed_ keeps
 };

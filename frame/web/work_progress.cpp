@@ -101,6 +101,7 @@ public:
         if (!showing_ && state.duration >= dialogDelay) showDialog(shown);
         if (showing_)
             if (const auto step = pace_.stepNow(state)) shown.bar.set("value", *step);
+        widgets_.drawPrintouts();
         frame_give_the_page_a_turn();
         if (showing_ && shown.parts.dialog["frameCancelled"].as<bool>()) throw WorkCancelled{};
     }
