@@ -224,7 +224,7 @@ for (const [program, ours, theirs] of pageRows)
       fixed(ours / theirs, 2), "at most 250 KiB");
 for (const [program, , , ours, theirs] of pageRows)
   row(`Page of ${program}, navigation to the first control focused (ms)`, fixed(ours, 1), fixed(theirs, 1),
-      fixed(ours / theirs, 2), "at most 2.00");
+      fixed(ours / theirs, 2), "at most 1.30");
 for (const press of ["first", "tenth", "thousandth"]) {
   const [ours, theirs] = pressTimes.map((side) => median(side[press]));
   row(`contador, ${press} press to the printout drawn in the page (ms)`, fixed(ours, 2), fixed(theirs, 2),
