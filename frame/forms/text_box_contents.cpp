@@ -11,6 +11,9 @@ std::size_t characterBytes(std::string_view text, std::size_t at) {
     return at + bytes <= text.size() ? bytes : 1;
 }
 
+// A character beyond the basic plane, four bytes in UTF-8, is a surrogate pair in UTF-16.
+std::size_t utf16Units(std::size_t bytes) { return bytes == 4 ? 2 : 1; }
+
 bool dropped(std::string_view character) {
     for (std::size_t at = 0; at < droppedFromTextBox.size();) {
         const std::size_t bytes = characterBytes(droppedFromTextBox, at);
@@ -31,11 +34,21 @@ std::optional<std::string> textBoxContents(std::string_view text) {
         const std::string_view character = text.substr(at, bytes);
         at += bytes;
         if (dropped(character)) continue;
-        units += bytes == 4 ? 2 : 1;
+        units += utf16Units(bytes);
         if (units > textBoxLimit) return std::nullopt;
         kept += character;
     }
     return kept;
+}
+
+std::size_t utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t bytes = characterBytes(text, at);
+        units += utf16Units(bytes);
+        at += bytes;
+    }
+    return units;
 }
 
 }  // namespace frame

@@ -22,4 +22,7 @@ inline constexpr std::string_view droppedFromTextBox = "\n\r\uFEFF";
 // The UTF-8 text a box holds when given text, or nothing when that does not fit.
 std::optional<std::string> textBoxContents(std::string_view text);
 
+// The length of UTF-8 text in the UTF-16 code units that both toolkits' strings count.
+std::size_t utf16Length(std::string_view text);
+
 }  // namespace frame

@@ -6,22 +6,13 @@
 #include <cmath>
 
 #include "frame/forms/kept_printout.hpp"
+#include "frame/forms/text_box_contents.hpp"
 #include "frame/web/dom.hpp"
 
 namespace frame {
 namespace {
 
 using emscripten::val;
-
-// The length of UTF-8 text in the UTF-16 units that the page's strings count.
-double pageLength(std::string_view text) {
-    double units = 0;
-    for (const unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++units;  // the first byte of a character
-        if (byte >= 0xF0) ++units;           // beyond the basic plane: a surrogate pair
-    }
-    return units;
-}
 
 double deviceRatio() { return std::max(1.0, val::global("devicePixelRatio").as<double>()); }
 
@@ -125,9 +116,9 @@ void PictureBoxCanvas::endLine() {
     } else if (const auto span =
                    linesToLetGo(std::string_view(printed_), firstBelow_, ++linesBelow_)) {
         const std::string_view kept(printed_);
-        edits_.insert(edits_.end(),
-                      {pageLength(added_), pageLength(kept.substr(0, span->start)),
-                       pageLength(kept.substr(span->start, span->end - span->start))});
+        const auto units = [](std::string_view text) { return double(utf16Length(text)); };
+        edits_.insert(edits_.end(), {units(added_), units(kept.substr(0, span->start)),
+                                     units(kept.substr(span->start, span->end - span->start))});
         printed_.erase(span->start, span->end - span->start);
         linesBelow_ = keptLinesBelow;
     }
