@@ -6,7 +6,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { setTimeout as pause } from "node:timers/promises";
 import { launchBrowser, servePages } from "./support/browser.mjs";
-import { eventually, openWatched, play } from "./support/scenarios.mjs";
+import { eventually, openWatched, play, shareDoneGrows } from "./support/scenarios.mjs";
 
 let server, browser;
 before(async () => { server = await servePages(); browser = await launchBrowser(); });
@@ -109,9 +109,7 @@ for (const { from, go, stop } of leftPages) {
       await travel(page, 1, "/sumatoria/index.html");
       assert.equal(await page.evaluate(() => window.frameLeftAndBack), true, "the page came back from the page cache");
       const dialog = await page.waitForSelector("dialog[open]:has(progress)", { timeout: 5000 });
-      const share = () => dialog.$eval("progress", (bar) => bar.value);
-      const first = await share();
-      await eventually("the share done grows", async () => ((await share()) > first ? undefined : `it stays at ${first}`));
+      await shareDoneGrows(dialog);
       if (stop === "click") await (await dialog.$("button")).click();
       else await page.keyboard.press(stop);
       await eventually("the dialog closes", async () => ((await dialog.evaluate((d) => d.open)) ? "it is open" : undefined));

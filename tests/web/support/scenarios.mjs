@@ -123,6 +123,15 @@ async function answerError(page, programName, step) {
 // Long work that ends by itself may take a minute on a slow machine.
 const workDeadline = 120000;
 
+// The bar moves in hundredths of the passes; on a machine busy with other browsers a hundredth
+// of a run of 10^10 passes can take many seconds.
+export async function shareDoneGrows(dialog) {
+  const share = () => dialog.$eval("progress", (bar) => bar.value / bar.max);
+  const first = await share();
+  await eventually("the share done grows", async () => ((await share()) > first ? undefined : `it stays at ${first}`),
+    workDeadline);
+}
+
 // The progress dialog of long work: modal over the window, named by the program, saying what
 // goes on, with a progress bar and the focus on Cancelar. With a key to answer it, the share
 // done is seen to grow first; without, the work is left to end and close it.
@@ -134,9 +143,7 @@ async function answerProgress(page, programName, step) {
     return dialogTold(page, dialog, programName, step.progress, { within: false, button: "Cancelar" });
   });
   if (step.answer) {
-    const share = () => dialog.$eval("progress", (bar) => bar.value / bar.max);
-    const first = await share();
-    await eventually("the share done grows", async () => ((await share()) > first ? undefined : `it stays at ${first}`));
+    await shareDoneGrows(dialog);
     await press(page, step.answer);
   }
   await eventually("the progress dialog closes", async () =>
