@@ -57,7 +57,7 @@ void CommandButton::setCaption(std::string_view caption) const {
 }
 
 void PictureBox::print(std::span<const std::uint16_t> stored,
-                       std::initializer_list<Value> values) const {
+                       std::initializer_list<PrintArgument> values) const {
     FormWidgets& widgets = form_->widgets();
     ControlEntry& box = widgets.find(name_, ControlKind::PictureBox, "Print");
     widgets.announcer.notePrinting(widgets.indexOf(box));
