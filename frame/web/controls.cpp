@@ -13,16 +13,20 @@ namespace frame {
 using emscripten::val;
 
 void ControlHandle::setEnabled(bool enabled) const {
-    val& element = form_->widgets().find(name_, "Enabled").element;
+    FormWidgets& widgets = form_->widgets();
+    val& element = widgets.find(name_, "Enabled").element;
     if (enabled) {
         dom::removeAttribute(element, "disabled");
     } else {
         dom::setAttribute(element, "disabled", "");
+        widgets.focusMayBeLost = true;
     }
 }
 
 void ControlHandle::setVisible(bool visible) const {
-    form_->widgets().find(name_, "Visible").element.set("hidden", !visible);
+    FormWidgets& widgets = form_->widgets();
+    widgets.find(name_, "Visible").element.set("hidden", !visible);
+    if (!visible) widgets.focusMayBeLost = true;
 }
 
 std::string TextBox::text() const {
