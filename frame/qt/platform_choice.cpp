@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "frame/qt/platform_checks.hpp"
@@ -21,6 +22,7 @@ namespace frame {
 namespace {
 
 Platform chosen;
+QPluginLoader* keptPlugin = nullptr;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -75,10 +77,9 @@ QStringList pluginFolders(int argc, char** argv) {
     return folders;
 }
 
-// The names one plugin answers to, read from its metadata without loading it.
-std::vector<std::string> pluginKeys(const QString& path) {
+// The names a plugin answers to, read from its metadata without loading it.
+std::vector<std::string> pluginKeys(const QPluginLoader& plugin) {
     std::vector<std::string> keys;
-    const QPluginLoader plugin(path);
     const QJsonObject data = plugin.metaData().value("MetaData").toObject();
     for (const QJsonValue key : data.value("Keys").toArray())
         keys.push_back(key.toString().toLower().toStdString());
@@ -92,7 +93,8 @@ std::vector<std::string> installedPlatforms(const QStringList& folders) {
         if (folder.isEmpty()) continue;
         const QDir dir(folder);
         for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files))
-            std::ranges::copy(pluginKeys(dir.filePath(file)), std::back_inserter(names));
+            std::ranges::copy(pluginKeys(QPluginLoader(dir.filePath(file))),
+                              std::back_inserter(names));
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -111,7 +113,12 @@ bool ownPluginAnswers(const QStringList& folders, const std::string& name) {
     const QString file = QStringLiteral("libq%1.so").arg(QString::fromStdString(name));
     for (const QString& folder : folders) {
         if (folder.isEmpty() || !QFileInfo::exists(folder + '/' + file)) continue;
-        if (std::ranges::count(pluginKeys(folder + '/' + file), name) > 0) return true;
+        auto plugin = std::make_unique<QPluginLoader>(folder + '/' + file);
+        if (std::ranges::count(pluginKeys(*plugin), name) == 0) continue;
+        // Kept for the process: Qt, looking the same file up as the application starts, then
+        // finds its metadata read rather than reading it again.
+        if (keptPlugin == nullptr) keptPlugin = plugin.release();
+        return true;
     }
     return false;
 }
