@@ -122,17 +122,6 @@ void printValue(PrintTarget& target, const PrintArgument& value) {
 
 }  // namespace
 
-PrintArgument::PrintArgument(const Value& value) : type_(value.type()) {
-    switch (type_) {
-    case ValueType::Integer: integer_ = value.asInteger(); return;
-    case ValueType::Long: long_ = value.asLong(); return;
-    case ValueType::Single: single_ = value.asSingle(); return;
-    case ValueType::Double: double_ = value.asDouble(); return;
-    case ValueType::String: text_ = value.asText(); return;
-    case ValueType::Empty: return;
-    }
-}
-
 std::vector<PrintItem> decodePrintList(std::span<const std::uint16_t> stored) {
     const auto codes = itemCodes(stored);
     std::vector<PrintItem> items;

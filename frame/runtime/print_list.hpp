@@ -56,7 +56,18 @@ public:
     PrintArgument(std::string_view text) noexcept : type_(ValueType::String), text_(text) {}
     PrintArgument(const char* text) noexcept : PrintArgument(std::string_view(text)) {}
     PrintArgument(const std::string& text) noexcept : PrintArgument(std::string_view(text)) {}
-    PrintArgument(const Value& value);
+    // Inline and reading the value's contents by its type, so that where a handler gives a
+    // value made on the spot (nothing, or a number) the compiler sees that it needs no cleanup.
+    PrintArgument(const Value& value) noexcept : type_(value.type_) {
+        switch (type_) {
+        case ValueType::Integer: integer_ = value.number_.integer; return;
+        case ValueType::Long: long_ = value.number_.longValue; return;
+        case ValueType::Single: single_ = value.number_.single; return;
+        case ValueType::Double: double_ = value.number_.real; return;
+        case ValueType::String: text_ = *value.number_.text; return;
+        case ValueType::Empty: return;
+        }
+    }
     // As for a Value: no truth value or null pointer.
     PrintArgument(bool) = delete;
     PrintArgument(std::nullptr_t) = delete;

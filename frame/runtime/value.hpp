@@ -105,6 +105,7 @@ public:
     friend bool operator==(const Value& left, const Value& right);
 
 private:
+    friend class PrintArgument;
     friend Value variantAdd(const Value&, const Value&);
     friend double variantToDouble(const Value&);
     template <class Body>
