@@ -65,6 +65,7 @@ async function writeBarePage(program) {
   <title>${title}</title>
   <link rel="icon" href="data:,">
   <link rel="stylesheet" href="../../web/frame.css">
+  <link rel="stylesheet" href="../../web/${program}/window.css">
 </head>
 <body>
   ${window}
