@@ -27,7 +27,7 @@ private:
 
     // Declared in the order they start: what started last ends first.
     e2e::ScratchFolder runtimeDir_{"cinco-bench"};
-    std::unique_ptr<e2e::ChildProcess> sessionBus_;
+    std::unique_ptr<processes::ChildProcess> sessionBus_;
     std::optional<e2e::XServer> xServer_;
 };
 

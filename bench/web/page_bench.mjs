@@ -2,8 +2,9 @@
 // per program the bytes a first visit transfers, gzipped, the time from navigation to the
 // first control focused and, on the program's page, to the program running (its window
 // ready, its clicks its own); contador's press beside a bare canvas page that prints the same
-// items; and sumatoria's loop run by its handler in the page beside the same plain loop
-// compiled to WebAssembly on its own. Prints the rows of a Markdown table.
+// lines and keeps and announces the same text (printout_bench.mjs); and sumatoria's loop run
+// by its handler in the page beside the same plain loop compiled to WebAssembly on its own.
+// Prints the rows of a Markdown table.
 //
 //   node bench/web/page_bench.mjs BUILD_DIR RUNS
 //
@@ -14,6 +15,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
+import { measurePrintout } from "./printout_bench.mjs";
 
 const [buildDir, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 21);
@@ -107,91 +109,8 @@ for (const program of programs) {
   pageRows.push([program, oursBytes, theirsBytes, median(ours), median(theirs), median(running)]);
 }
 
-// contador's press in its page beside a bare canvas page that prints the same items with the
-// same font in a canvas of the same size, one measureText and one fillText an item, as the
-// frame's picture box does. A press is timed around the click, which runs the handler and draws
-// before it returns: the first and the tenth press of a fresh page, and the thousandth of a
-// page pressed 999 times before, which shows whether the press time stays flat.
-async function writeBarePrintout() {
-  const { page } = await load(`${server.origin}/web/contador/index.html`);
-  const box = await page.evaluate(() => {
-    document.getElementById("Bcorre").click();
-    const canvas = document.getElementById("PicResultados");
-    return { width: canvas.clientWidth, height: canvas.clientHeight, font: getComputedStyle(canvas).font,
-             text: canvas.querySelector(".frame-printout").textContent };
-  });
-  await page.close();
-  const items = box.text.replace(/\n$/, "").split("\n").map((line) => line.match(/\s*\S+\s?/g) ?? []);
-  writeFileSync(path.join(buildDir, "web-bench", "bare_printout.html"), `<!DOCTYPE html>
-<html lang="es">
-<head><meta charset="utf-8"><title>Printout</title><link rel="icon" href="data:,">
-<link rel="stylesheet" href="../web/frame.css"></head>
-<body>
-  <canvas id="box" style="width: ${box.width}px; height: ${box.height}px"></canvas>
-  <button id="Bcorre">Genera Valores</button>
-  <script>
-    const lines = ${JSON.stringify(items)}, width = ${box.width}, height = ${box.height};
-    const canvas = document.getElementById("box");
-    canvas.width = width * devicePixelRatio; canvas.height = height * devicePixelRatio;
-    const context = canvas.getContext("2d");
-    context.setTransform(devicePixelRatio, 0, 0, devicePixelRatio, 0, 0);
-    let ascent = 0, spacing = 0, y = 0;
-    document.fonts.load(${JSON.stringify(box.font)}).finally(() => {
-      context.font = ${JSON.stringify(box.font)};
-      const metrics = context.measureText("0");
-      ascent = metrics.fontBoundingBoxAscent; spacing = ascent + metrics.fontBoundingBoxDescent;
-      document.body.dataset.ready = "true";
-    });
-    document.getElementById("Bcorre").addEventListener("click", () => {
-      for (const items of lines) {
-        let x = 0;
-        for (const item of items) {
-          const advance = context.measureText(item).width;
-          if (y < height) context.fillText(item, x, y + ascent);
-          x += advance;
-        }
-        y += spacing;
-      }
-    });
-  </script>
-</body>
-</html>
-`);
-}
-
-async function timePresses(url, ready, timed) {
-  const page = await browser.newPage();
-  await page.goto(url);
-  await page.waitForFunction(ready, { timeout: 20000 });
-  const times = await page.evaluate((timed) => {
-    const button = document.getElementById("Bcorre");
-    const times = [];
-    for (let press = 1; press <= Math.max(...timed); press++) {
-      const start = performance.now();
-      button.click();
-      if (timed.includes(press)) times.push(performance.now() - start);
-    }
-    return times;
-  }, timed);
-  await page.close();
-  return times;
-}
-
-await writeBarePrintout();
-const printoutSides = [["/web/contador/index.html", () => document.querySelector("#frame-window[data-ready]") !== null],
-                       ["/web-bench/bare_printout.html", () => document.body.dataset.ready === "true"]];
-const pressTimes = printoutSides.map(() => ({ first: [], tenth: [], thousandth: [] }));
-for (let run = -1; run < runs; run++) {  // the first round warms up and is not counted
-  for (const [side, [url, ready]] of printoutSides.entries()) {
-    const [first, tenth] = await timePresses(server.origin + url, ready, [1, 10]);
-    if (run < 0) continue;
-    pressTimes[side].first.push(first); pressTimes[side].tenth.push(tenth);
-  }
-}
-for (let run = 0; run < 3; run++) {
-  for (const [side, [url, ready]] of printoutSides.entries())
-    pressTimes[side].thousandth.push(...await timePresses(server.origin + url, ready, [1000]));
-}
+// contador's press beside a bare canvas page (printout_bench.mjs).
+const printoutRows = await measurePrintout(browser, buildDir, runs);
 
 // sumatoria's handler over 10^7 passes (a = 1, b = 10^7, x = 0.25), timed from the click to
 // the live region's announcement of the sum, with the turns its long work gives the page
@@ -240,11 +159,7 @@ for (const [program, , , ours, theirs] of pageRows)
 for (const [program, , , , theirs, ours] of pageRows)
   row(`Page of ${program}, navigation to the program running (ms)`, fixed(ours, 1), fixed(theirs, 1),
       fixed(ours / theirs, 2), "none set");
-for (const press of ["first", "tenth", "thousandth"]) {
-  const [ours, theirs] = pressTimes.map((side) => median(side[press]));
-  row(`contador, ${press} press to the printout drawn in the page (ms)`, fixed(ours, 2), fixed(theirs, 2),
-      fixed(ours / theirs, 2), press === "thousandth" ? "flat" : "at most 1.20");
-}
+for (const cells of printoutRows) row(...cells);
 const rate = (ms) => 1e7 / (ms / 1000) / 1e6;
 row("sumatoria's loop over 10^7 passes in the page (million passes/s)", fixed(rate(median(handlerTimes)), 1),
     fixed(rate(median(plainTimes)), 1), fixed(median(plainTimes) / median(handlerTimes), 2), "at least 0.95");

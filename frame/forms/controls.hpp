@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/runtime/print_list.hpp"
 #include "frame/runtime/value.hpp"
 
 namespace frame {
@@ -51,7 +52,8 @@ class PictureBox : public ControlHandle {
 public:
     using ControlHandle::ControlHandle;
     // Executes a stored print list with one value per item (see frame/runtime/print_list.hpp).
-    void print(std::span<const std::uint16_t> stored, std::initializer_list<Value> values) const;
+    void print(std::span<const std::uint16_t> stored,
+               std::initializer_list<PrintArgument> values) const;
 };
 
 }  // namespace frame

@@ -50,7 +50,7 @@ void CommandButton::setCaption(std::string_view caption) const {
 }
 
 void PictureBox::print(std::span<const std::uint16_t> stored,
-                       std::initializer_list<Value> values) const {
+                       std::initializer_list<PrintArgument> values) const {
     auto& box = form_->widgets().find<PictureBoxWidget>(name_, ControlKind::PictureBox, "Print");
     form_->widgets().announcer.notePrinting(box);
     printList(box, stored, values);

@@ -13,7 +13,7 @@ std::uint32_t atom(xcb_connection_t* connection, const char* name, std::size_t l
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(length), name),
         nullptr);
-    const std::uint32_t found = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+    const std::uint32_t found = reply != nullptr ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
     std::free(reply);
     return found;
 }

@@ -21,11 +21,18 @@ namespace {
 
 constexpr double integralLimit = 1e15;
 
+// The texts are written into a buffer that has room for the longest, and taken from there.
+constexpr std::size_t textRoom = 24;
+
+template <class Integer>
+char* writeIntegerText(Integer value, char* out) noexcept {
+    return std::to_chars(out, out + textRoom, value).ptr;
+}
+
 template <class Integer>
 std::string integerText(Integer value) {
-    std::array<char, 24> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), result.ptr);
+    std::array<char, textRoom> buffer;
+    return std::string(buffer.data(), writeIntegerText(value, buffer.data()));
 }
 
 // A magnitude as significand times ten to the exponent, the significand without trailing
@@ -202,13 +209,19 @@ bool plainRange(Float magnitude) noexcept {
     return magnitude >= static_cast<Float>(1e-5) && magnitude < static_cast<Float>(1e15);
 }
 
+char* put(std::string_view text, char* out) noexcept {
+    for (const char c : text) *out++ = c;
+    return out;
+}
+
 template <class Float>
-std::string floatText(Float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinito" : "-Infinito";
+char* writeFloatText(Float value, char* out) noexcept {
+    if (std::isnan(value)) return put("NaN", out);
+    if (std::isinf(value)) return put(value > 0 ? "Infinito" : "-Infinito", out);
     const double wide = value;
     if (std::fabs(wide) < integralLimit && wide == std::trunc(wide)) {
-        return integerText(static_cast<std::int64_t>(wide));  // Also turns -0 into "0".
+        // Also turns -0 into "0".
+        return writeIntegerText(static_cast<std::int64_t>(wide), out);
     }
     const Float magnitude = std::fabs(value);
     Decimal decimal = shortestOf(magnitude);
@@ -216,25 +229,39 @@ std::string floatText(Float value) {
         if (!readsBack(decimal, magnitude)) [[unlikely]]
             decimal = digitsThatReadBack(magnitude, decimal);
     }
-    return std::string(Layout(value < 0, decimal, plainRange(magnitude)).text());
+    return put(Layout(value < 0, decimal, plainRange(magnitude)).text(), out);
 }
 
-std::string printFormOf(std::string text) {
-    if (text.front() != '-') text.insert(text.begin(), ' ');
-    text += ' ';
-    return text;
+template <class Float>
+std::string floatText(Float value) {
+    std::array<char, textRoom + 8> buffer;
+    return std::string(buffer.data(), writeFloatText(value, buffer.data()));
 }
 
 }  // namespace
+
+// The text is written behind the place of the blank before it; a negative number's sign
+// stands at the start instead.
+PrintForm::PrintForm(std::int16_t value) noexcept { enclose(writeIntegerText(value, &chars_[1])); }
+PrintForm::PrintForm(std::int32_t value) noexcept { enclose(writeIntegerText(value, &chars_[1])); }
+PrintForm::PrintForm(float value) noexcept { enclose(writeFloatText(value, &chars_[1])); }
+PrintForm::PrintForm(double value) noexcept { enclose(writeFloatText(value, &chars_[1])); }
+
+void PrintForm::enclose(const char* end) noexcept {
+    chars_[0] = ' ';
+    start_ = chars_[1] == '-' ? 1 : 0;
+    chars_[static_cast<std::size_t>(end - chars_.data())] = ' ';
+    size_ = static_cast<std::size_t>(end - chars_.data()) + 1 - start_;
+}
 
 std::string textOf(std::int16_t value) { return integerText(value); }
 std::string textOf(std::int32_t value) { return integerText(value); }
 std::string textOf(float value) { return floatText(value); }
 std::string textOf(double value) { return floatText(value); }
 
-std::string printForm(std::int16_t value) { return printFormOf(textOf(value)); }
-std::string printForm(std::int32_t value) { return printFormOf(textOf(value)); }
-std::string printForm(float value) { return printFormOf(textOf(value)); }
-std::string printForm(double value) { return printFormOf(textOf(value)); }
+std::string printForm(std::int16_t value) { return std::string(PrintForm(value).text()); }
+std::string printForm(std::int32_t value) { return std::string(PrintForm(value).text()); }
+std::string printForm(float value) { return std::string(PrintForm(value).text()); }
+std::string printForm(double value) { return std::string(PrintForm(value).text()); }
 
 }  // namespace frame

@@ -3,6 +3,7 @@
 // text in the programs. Blanks, signs, exponents and the lossless shortest digits follow one
 // fixed set of rules; nothing here depends on the locale.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,7 +25,25 @@ std::string textOf(float value);
 std::string textOf(double value);
 
 // Print form of a number: its text with a blank before it when it is not negative and a blank
-// after it, so that numbers printed one after another stay apart (" 5 ", "-3 ").
+// after it, so that numbers printed one after another stay apart (" 5 ", "-3 "). PrintForm
+// holds it in place, without the heap, for printing numbers one after another.
+class PrintForm {
+public:
+    explicit PrintForm(std::int16_t value) noexcept;
+    explicit PrintForm(std::int32_t value) noexcept;
+    explicit PrintForm(float value) noexcept;
+    explicit PrintForm(double value) noexcept;
+    std::string_view text() const noexcept { return {chars_.data() + start_, size_}; }
+
+private:
+    void enclose(const char* end) noexcept;
+
+    // The longest text (a sign, 17 digits, "0." and four zeros) and the two blanks.
+    std::array<char, 32> chars_;
+    std::size_t start_ = 0;
+    std::size_t size_ = 0;
+};
+
 std::string printForm(std::int16_t value);
 std::string printForm(std::int32_t value);
 std::string printForm(float value);

@@ -30,46 +30,111 @@ bool isKnownType(unsigned code) {
     throw PrintListError("Malformed print list: " + what);
 }
 
-PrintItem decodeItem(std::uint16_t code, std::size_t index) {
-    const std::string where = "item " + std::to_string(index + 1);
-    if (code & ~(typeMask | semicolonFlag | endOfLineFlag)) {
-        refuse(where + " has bits set beyond the type and the separator (code " +
-               std::to_string(code) + ")");
-    }
-    if ((code & semicolonFlag) && (code & endOfLineFlag)) {
-        refuse(where + " has both the \";\" and the end-of-line flag");
-    }
-    const unsigned type = code & typeMask;
-    if (!isKnownType(type)) refuse(where + " has the unknown type code " + std::to_string(type));
-    const PrintSeparator after = (code & semicolonFlag)   ? PrintSeparator::Semicolon
-                                 : (code & endOfLineFlag) ? PrintSeparator::EndOfLine
-                                                          : PrintSeparator::None;
-    return PrintItem{static_cast<ValueType>(type), after};
+// The refusals build their messages only when a list is refused, so that printing a list
+// that is well formed makes no text and no call through an exception's cleanup.
+[[noreturn]] void refuseItem(std::size_t index, const std::string& what) {
+    refuse("item " + std::to_string(index + 1) + what);
 }
 
-std::string printedText(const Value& value) {
-    switch (value.type()) {
-    case ValueType::Integer: return printForm(value.asInteger());
-    case ValueType::Long: return printForm(value.asLong());
-    case ValueType::Single: return printForm(value.asSingle());
-    case ValueType::Double: return printForm(value.asDouble());
-    case ValueType::String: return value.asText();
-    case ValueType::Empty: break;
+[[noreturn]] void refuseCount(std::int16_t count, std::size_t codes) {
+    if (count <= 0) refuse("the item count " + std::to_string(count) + " is not positive");
+    refuse("the item count " + std::to_string(count) + " does not match the " +
+           std::to_string(codes) + " item codes stored");
+}
+
+[[noreturn]] void refuseValueCount(std::size_t items, std::size_t values) {
+    refuse("it has " + std::to_string(items) + " items but " + std::to_string(values) +
+           " values were given");
+}
+
+[[noreturn]] void refuseValueType(std::size_t index, ValueType item, ValueType value) {
+    refuseItem(index, " is of type " + std::to_string(static_cast<unsigned>(item)) +
+                          " but its value is of type " +
+                          std::to_string(static_cast<unsigned>(value)));
+}
+
+// What is wrong with an item's code that is not well formed.
+[[noreturn]] void refuseItemCode(std::size_t index, std::uint16_t code) {
+    if (code & ~(typeMask | semicolonFlag | endOfLineFlag)) {
+        refuseItem(index, " has bits set beyond the type and the separator (code " +
+                              std::to_string(code) + ")");
     }
-    return {};
+    if ((code & semicolonFlag) && (code & endOfLineFlag)) {
+        refuseItem(index, " has both the \";\" and the end-of-line flag");
+    }
+    refuseItem(index, " has the unknown type code " + std::to_string(code & typeMask));
+}
+
+bool wellFormed(std::uint16_t code) {
+    return !(code & ~(typeMask | semicolonFlag | endOfLineFlag)) &&
+           !((code & semicolonFlag) && (code & endOfLineFlag)) && isKnownType(code & typeMask);
+}
+
+PrintSeparator separatorOf(std::uint16_t code) {
+    return (code & semicolonFlag)   ? PrintSeparator::Semicolon
+           : (code & endOfLineFlag) ? PrintSeparator::EndOfLine
+                                    : PrintSeparator::None;
+}
+
+PrintItem decodeItem(std::uint16_t code, std::size_t index) {
+    if (!wellFormed(code)) refuseItemCode(index, code);
+    return PrintItem{static_cast<ValueType>(code & typeMask), separatorOf(code)};
+}
+
+// The item codes of a stored list whose count matches them.
+std::span<const std::uint16_t> itemCodes(std::span<const std::uint16_t> stored) {
+    if (stored.empty()) refuse("it holds no item count");
+    const auto count = static_cast<std::int16_t>(stored[0]);
+    const auto codes = stored.subspan(1);
+    if (count <= 0 || static_cast<std::size_t>(count) != codes.size())
+        refuseCount(count, codes.size());
+    return codes;
+}
+
+// Everything is checked before anything is printed, so a refused list prints nothing: every
+// item first, then the values against them.
+std::span<const std::uint16_t> checkedCodes(std::span<const std::uint16_t> stored,
+                                            std::initializer_list<PrintArgument> values) {
+    const auto codes = itemCodes(stored);
+    for (std::size_t i = 0; i < codes.size(); ++i) decodeItem(codes[i], i);
+    if (values.size() != codes.size()) refuseValueCount(codes.size(), values.size());
+    const PrintArgument* value = values.begin();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const ValueType type = decodeItem(codes[i], i).type;
+        if (value[i].type() != type) refuseValueType(i, type, value[i].type());
+    }
+    return codes;
+}
+
+// Numbers print in their print form, texts as they are, the empty value as nothing.
+void printValue(PrintTarget& target, const PrintArgument& value) {
+    switch (value.type()) {
+    case ValueType::Integer: target.printText(PrintForm(value.integer()).text()); return;
+    case ValueType::Long: target.printText(PrintForm(value.longValue()).text()); return;
+    case ValueType::Single: target.printText(PrintForm(value.single()).text()); return;
+    case ValueType::Double: target.printText(PrintForm(value.real()).text()); return;
+    case ValueType::String:
+        if (!value.text().empty()) target.printText(value.text());
+        return;
+    case ValueType::Empty: return;
+    }
 }
 
 }  // namespace
 
-std::vector<PrintItem> decodePrintList(std::span<const std::uint16_t> stored) {
-    if (stored.empty()) refuse("it holds no item count");
-    const auto count = static_cast<std::int16_t>(stored[0]);
-    if (count <= 0) refuse("the item count " + std::to_string(count) + " is not positive");
-    const auto codes = stored.subspan(1);
-    if (static_cast<std::size_t>(count) != codes.size()) {
-        refuse("the item count " + std::to_string(count) + " does not match the " +
-               std::to_string(codes.size()) + " item codes stored");
+PrintArgument::PrintArgument(const Value& value) : type_(value.type()) {
+    switch (type_) {
+    case ValueType::Integer: integer_ = value.asInteger(); return;
+    case ValueType::Long: long_ = value.asLong(); return;
+    case ValueType::Single: single_ = value.asSingle(); return;
+    case ValueType::Double: double_ = value.asDouble(); return;
+    case ValueType::String: text_ = value.asText(); return;
+    case ValueType::Empty: return;
     }
+}
+
+std::vector<PrintItem> decodePrintList(std::span<const std::uint16_t> stored) {
+    const auto codes = itemCodes(stored);
     std::vector<PrintItem> items;
     items.reserve(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i) items.push_back(decodeItem(codes[i], i));
@@ -77,28 +142,14 @@ std::vector<PrintItem> decodePrintList(std::span<const std::uint16_t> stored) {
 }
 
 void printList(PrintTarget& target, std::span<const std::uint16_t> stored,
-               std::initializer_list<Value> values) {
-    const std::vector<PrintItem> items = decodePrintList(stored);
-    if (values.size() != items.size()) {
-        refuse("it has " + std::to_string(items.size()) + " items but " +
-               std::to_string(values.size()) + " values were given");
-    }
-    // Everything is checked before anything is printed, so a refused list prints nothing.
-    const Value* value = values.begin();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (value[i].type() != items[i].type) {
-            refuse("item " + std::to_string(i + 1) + " is of type " +
-                   std::to_string(static_cast<unsigned>(items[i].type)) +
-                   " but its value is of type " +
-                   std::to_string(static_cast<unsigned>(value[i].type())));
-        }
-    }
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string text = printedText(value[i]);
-        if (!text.empty()) target.printText(text);
-        const bool last = i + 1 == items.size();
-        if (items[i].after == PrintSeparator::EndOfLine ||
-            (last && items[i].after == PrintSeparator::None)) {
+               std::initializer_list<PrintArgument> values) {
+    const auto codes = checkedCodes(stored, values);
+    const PrintArgument* value = values.begin();
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        printValue(target, value[i]);
+        const PrintSeparator after = separatorOf(codes[i]);
+        if (after == PrintSeparator::EndOfLine ||
+            (i + 1 == codes.size() && after == PrintSeparator::None)) {
             target.endLine();
         }
     }

@@ -13,16 +13,20 @@ namespace frame {
 using emscripten::val;
 
 void ControlHandle::setEnabled(bool enabled) const {
-    val& element = form_->widgets().find(name_, "Enabled").element;
+    FormWidgets& widgets = form_->widgets();
+    val& element = widgets.find(name_, "Enabled").element;
     if (enabled) {
         dom::removeAttribute(element, "disabled");
     } else {
         dom::setAttribute(element, "disabled", "");
+        widgets.focusMayBeLost = true;
     }
 }
 
 void ControlHandle::setVisible(bool visible) const {
-    form_->widgets().find(name_, "Visible").element.set("hidden", !visible);
+    FormWidgets& widgets = form_->widgets();
+    widgets.find(name_, "Visible").element.set("hidden", !visible);
+    if (!visible) widgets.focusMayBeLost = true;
 }
 
 std::string TextBox::text() const {
@@ -57,7 +61,7 @@ void CommandButton::setCaption(std::string_view caption) const {
 }
 
 void PictureBox::print(std::span<const std::uint16_t> stored,
-                       std::initializer_list<Value> values) const {
+                       std::initializer_list<PrintArgument> values) const {
     FormWidgets& widgets = form_->widgets();
     ControlEntry& box = widgets.find(name_, ControlKind::PictureBox, "Print");
     widgets.announcer.notePrinting(widgets.indexOf(box));

@@ -34,6 +34,8 @@ struct FormWidgets {
     emscripten::val window = emscripten::val::undefined();
     std::vector<ControlEntry> controls;  // in creation order
     Announcer announcer;
+    // Whether the running handler disabled or hid a control, which may have held the focus.
+    bool focusMayBeLost = false;
 
     // The control of that name and kind, or the failed control call error for property.
     ControlEntry& find(std::string_view name, ControlKind kind, std::string_view property);

@@ -61,6 +61,10 @@ EM_JS(void, frame_install_page_turns, (), {
 
 }  // namespace
 
-void installPageTurns() { frame_install_page_turns(); }
+// Once a page: every press that may give the page a turn asks for them.
+void installPageTurns() {
+    static const bool installed = (frame_install_page_turns(), true);
+    (void)installed;
+}
 
 }  // namespace frame

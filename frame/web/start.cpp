@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <utility>
 #include <vector>
 
 #include "frame/forms/start.hpp"
@@ -77,8 +78,11 @@ void PageFrontEnd::finishPrinting(FormWidgets& widgets) { widgets.finishPrinting
 
 // A handler that disables or hides the control holding the focus leaves the focus on the
 // page's body (at once or at the next rendering), where a screen reader has nothing to go on
-// from; the window takes it then.
+// from; the window takes it then. Other handlers leave the focus where it was, and are not
+// followed by the look at the focused control, which would have the browser bring the page's
+// style and layout up to date in the middle of the press.
 void PageFrontEnd::keepFocusInWindow(FormWidgets& widgets) {
+    if (!std::exchange(widgets.focusMayBeLost, false)) return;
     const val active = dom::document()["activeElement"];
     const bool lost = active.isNull() || active.strictlyEquals(dom::document()["body"]) ||
                       active.call<bool>("matches", std::string(":disabled")) ||

@@ -22,8 +22,8 @@ TEST(Cincoval, ClosingTheWindowEndsTheProgramAtOnce) {
     const auto status = program.process().waitForExit(std::chrono::seconds(1));
     ASSERT_TRUE(status.has_value()) << "still running a second after the close request\n"
                                     << program.tree();
-    EXPECT_TRUE(status->exited) << e2e::describe(*status);
-    EXPECT_EQ(status->code, 0) << e2e::describe(*status);
+    EXPECT_TRUE(status->exited) << processes::describe(*status);
+    EXPECT_EQ(status->code, 0) << processes::describe(*status);
 }
 
 TEST(Cincoval, AnAccessibilityClientEditsTheBoxOnlyWhileItTakesTyping) {

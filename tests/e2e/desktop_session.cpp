@@ -59,11 +59,11 @@ DesktopSession::~DesktopSession() {
     xServer_.reset();
     // Processes of the session that outlived their parents were handed to this process (a
     // subreaper) and are killed with their groups; reaping them leaves none behind.
-    reapAllChildren();
+    processes::reapAllChildren();
 }
 
 void DesktopSession::startAccessibilityBus() {
-    accessibilityBus_ = std::make_unique<ChildProcess>(
+    accessibilityBus_ = std::make_unique<processes::ChildProcess>(
         std::vector<std::string>{"/usr/libexec/at-spi-bus-launcher", "--launch-immediately"},
         std::vector<std::string>{}, nullptr, true);
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;

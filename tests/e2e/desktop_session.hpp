@@ -28,8 +28,8 @@ private:
     // Declared in the order they start: what started last ends first.
     ScratchFolder runtimeDir_{"cinco-e2e"};
     std::optional<XServer> xServer_;
-    std::unique_ptr<ChildProcess> sessionBus_;
-    std::unique_ptr<ChildProcess> accessibilityBus_;
+    std::unique_ptr<processes::ChildProcess> sessionBus_;
+    std::unique_ptr<processes::ChildProcess> accessibilityBus_;
 };
 
 }  // namespace e2e

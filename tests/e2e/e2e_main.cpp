@@ -28,8 +28,8 @@ std::string& screenshotOption() {
 }
 
 extern "C" void endEverything(int signal) {
-    killRegisteredGroups();
-    reapAllChildren();
+    processes::killRegisteredGroups();
+    processes::reapAllChildren();
     const char message[] = "e2e: interrupted or out of time; every started process was killed\n";
     [[maybe_unused]] const ssize_t written = write(2, message, sizeof message - 1);
     _exit(128 + signal);

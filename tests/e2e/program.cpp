@@ -65,7 +65,7 @@ Condition descriptionIs(const Node& node, const std::string& description) {
 }
 
 Program::Program(const std::string& executable, const std::string& title)
-    : process_(std::make_unique<ChildProcess>(
+    : process_(std::make_unique<processes::ChildProcess>(
           std::vector<std::string>{executable},
           std::vector<std::string>{"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1",
                                    "QT_ACCESSIBILITY=1"})) {

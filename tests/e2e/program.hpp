@@ -45,7 +45,7 @@ public:
     const Node& window() const { return window_; }
     // The window's client area on the X screen, in its pixels.
     Rect geometry() { return x_.geometryOf(xWindow_); }
-    ChildProcess& process() { return *process_; }
+    processes::ChildProcess& process() { return *process_; }
     XDisplay& x() { return x_; }
 
     // The control in the window with this role and accessible name; throws when none
@@ -85,7 +85,7 @@ private:
     Node waitForNode(const std::string& what, const std::function<std::optional<Node>()>& search);
     Window xWindow(const std::string& title);
 
-    std::unique_ptr<ChildProcess> process_;
+    std::unique_ptr<processes::ChildProcess> process_;
     XDisplay x_;
     Node application_;
     Node window_;

@@ -47,8 +47,8 @@ TEST(Window, IsAFrameNamedByItsCaption) {
 // program is started bare, without the accessibility bus: at a scale factor other than 1 the
 // tree gives unscaled places, which the client's clicks cannot use, and none is needed here.
 e2e::Rect settledWindow(const std::string& scale) {
-    e2e::ChildProcess process({CINCO_E2E_PROGRAM},
-                              {"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=" + scale});
+    processes::ChildProcess process({CINCO_E2E_PROGRAM},
+                                    {"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR=" + scale});
     e2e::XDisplay x;
     std::optional<e2e::Rect> last;
     for (int look = 0; look < 100; ++look) {

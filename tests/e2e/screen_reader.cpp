@@ -54,7 +54,7 @@ void ScreenReader::start() {
     // No speech server is started (its start command refuses): Orca then only logs what it
     // would say, which is all the tests read, on any machine with or without sound. Its
     // messages are the untranslated ones whatever the machine's language.
-    orca_ = std::make_unique<ChildProcess>(
+    orca_ = std::make_unique<processes::ChildProcess>(
         std::vector<std::string>{CINCO_E2E_ORCA_LAUNCHER, (folder_ / "prefs").string(),
                                  log_.string()},
         std::vector<std::string>{"SPEECHD_CMD=/bin/false", "HOME=" + folder_.string(),

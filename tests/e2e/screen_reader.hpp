@@ -45,7 +45,7 @@ private:
 
     std::filesystem::path folder_;
     std::filesystem::path log_;
-    std::unique_ptr<ChildProcess> orca_;
+    std::unique_ptr<processes::ChildProcess> orca_;
     std::uintmax_t read_ = 0;
     std::string pending_;  // the log's last line, until its end of line is written
     std::vector<std::string> utterances_;

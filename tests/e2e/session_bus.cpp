@@ -7,15 +7,16 @@ namespace e2e {
 
 Bus startBus() {
     int fd = -1;
-    auto daemon = std::make_unique<ChildProcess>(
+    auto daemon = std::make_unique<processes::ChildProcess>(
         std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--nopidfile",
                                  "--print-address=3"},
         std::vector<std::string>{}, &fd, true);
-    std::string address = readReport(*daemon, fd, "dbus-daemon", std::chrono::seconds(15));
+    std::string address =
+        processes::readReport(*daemon, fd, "dbus-daemon", std::chrono::seconds(15));
     return {std::move(daemon), std::move(address)};
 }
 
-std::unique_ptr<ChildProcess> startSessionBus() {
+std::unique_ptr<processes::ChildProcess> startSessionBus() {
     Bus bus = startBus();
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.address.c_str(), 1);
     return std::move(bus.daemon);

@@ -10,7 +10,7 @@
 namespace e2e {
 
 struct Bus {
-    std::unique_ptr<ChildProcess> daemon;  // the bus ends with it
+    std::unique_ptr<processes::ChildProcess> daemon;  // the bus ends with it
     std::string address;
 };
 
@@ -18,6 +18,6 @@ struct Bus {
 Bus startBus();
 
 // Starts dbus-daemon and points DBUS_SESSION_BUS_ADDRESS at it; the bus ends with the result.
-std::unique_ptr<ChildProcess> startSessionBus();
+std::unique_ptr<processes::ChildProcess> startSessionBus();
 
 }  // namespace e2e

@@ -12,8 +12,9 @@ XServer::XServer(const std::vector<std::string>& arguments, std::chrono::millise
     argv.insert(argv.end(),
                 {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     int fd = -1;
-    process_ = std::make_unique<ChildProcess>(argv, std::vector<std::string>{}, &fd, true);
-    display_ = ":" + readReport(*process_, fd, "Xvfb", timeout);
+    process_ =
+        std::make_unique<processes::ChildProcess>(argv, std::vector<std::string>{}, &fd, true);
+    display_ = ":" + processes::readReport(*process_, fd, "Xvfb", timeout);
 }
 
 ScratchFolder::ScratchFolder(const std::string& prefix, std::filesystem::perms permissions) {

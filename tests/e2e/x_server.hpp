@@ -23,7 +23,7 @@ public:
     void kill() { process_->terminate(); }
 
 private:
-    std::unique_ptr<ChildProcess> process_;
+    std::unique_ptr<processes::ChildProcess> process_;
     std::string display_;
 };
 

@@ -46,7 +46,7 @@ struct Fault {
     bool named = true;
     // What the program is doing when its display goes or it is asked to close; nothing for
     // idle.
-    void (*busy)(e2e::ChildProcess&) = nullptr;
+    void (*busy)(processes::ChildProcess&) = nullptr;
     // The one program the fault concerns; every program when none.
     const char* onlyFor = nullptr;
 };
@@ -143,7 +143,7 @@ std::string lastLine(const std::string& text) {
 // dialog stays until it is dismissed, and then the program ends by itself.
 void closedOnceTheDialogIsDismissed(const Fault& fault, const Setting& setting,
                                     faults::FaultyRun& run, const std::regex& line) {
-    e2e::ChildProcess& process = run.process();
+    processes::ChildProcess& process = run.process();
     const std::vector<Window> windows =
         e2e::XDisplay(setting.display.c_str()).windowsOf(process.pid());
     ASSERT_EQ(windows.size(), 1u) << "not one window before the dialog";
@@ -155,7 +155,7 @@ void closedOnceTheDialogIsDismissed(const Fault& fault, const Setting& setting,
     dismissTheDialog(process);
     const auto status = process.waitForExit(2s);
     ASSERT_TRUE(status) << "still running after the dialog: the close request was lost";
-    EXPECT_EQ(e2e::describe(*status), "exit status 0");
+    EXPECT_EQ(processes::describe(*status), "exit status 0");
     EXPECT_TRUE(std::regex_match(run.errors(), line)) << run.errors();
 }
 
@@ -176,7 +176,7 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
         const auto status = run.process().waitForExit(startBound);
         ASSERT_TRUE(status) << "neither a window nor an end 5 s after the start; said:\n"
                             << run.errors();
-        EXPECT_EQ(e2e::describe(*status), "exit status 1");
+        EXPECT_EQ(processes::describe(*status), "exit status 1");
         // What Qt or the system said before is kept; the last line is the program's.
         EXPECT_TRUE(std::regex_match(lastLine(run.errors()), line)) << run.errors();
         return;
@@ -203,7 +203,7 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
     setting.xServer->kill();
     const auto status = run.process().waitForExit(lostDisplayBound);
     ASSERT_TRUE(status) << "still running a second after its X server went away";
-    EXPECT_EQ(e2e::describe(*status), "exit status 1");
+    EXPECT_EQ(processes::describe(*status), "exit status 1");
     EXPECT_TRUE(std::regex_match(run.errors(), line)) << run.errors();
 }
 

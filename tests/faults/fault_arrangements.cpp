@@ -26,14 +26,14 @@ std::optional<e2e::Node> find(const e2e::Node& root, AtspiRole role, const std::
     return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
 }
 
-std::optional<e2e::Node> applicationOf(e2e::ChildProcess& process) {
+std::optional<e2e::Node> applicationOf(processes::ChildProcess& process) {
     for (const e2e::Node& node : e2e::desktop().children())
         if (node.processId() == process.pid()) return node;
     return std::nullopt;
 }
 
 // The dialog of the program on show: the progress dialog of a long run, or an error's box.
-std::optional<e2e::Node> showingDialog(e2e::ChildProcess& process) {
+std::optional<e2e::Node> showingDialog(processes::ChildProcess& process) {
     const auto program = applicationOf(process);
     if (!program) return std::nullopt;
     for (const e2e::Node& child : program->children())
@@ -46,7 +46,7 @@ std::optional<e2e::Node> showingDialog(e2e::ChildProcess& process) {
 // A press of sumatoria's button with a, b and x typed in, made as an accessibility client makes
 // it (the program may be on an X server of the test's own, where the test sends no keys); over
 // once a dialog of the program shows.
-void pressSumatoria(e2e::ChildProcess& process, const char* a, const char* b, const char* x) {
+void pressSumatoria(processes::ChildProcess& process, const char* a, const char* b, const char* x) {
     std::optional<e2e::Node> window;
     ASSERT_TRUE(waitUntil(10s, [&] {
         if (const auto program = applicationOf(process))
@@ -189,11 +189,13 @@ void displayOfItsOwn(Setting& s) {
 void accessibilityOn(Setting& s) { s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"); }
 
 // 10^10 passes, minutes of work, under the progress dialog that shows after a second.
-void startALongRun(e2e::ChildProcess& process) { pressSumatoria(process, "1", "1E+10", "0.25"); }
+void startALongRun(processes::ChildProcess& process) {
+    pressSumatoria(process, "1", "1E+10", "0.25");
+}
 // A zero x: the division by zero's message box, with its event loop of its own.
-void openAnErrorBox(e2e::ChildProcess& process) { pressSumatoria(process, "1", "3", "0"); }
+void openAnErrorBox(processes::ChildProcess& process) { pressSumatoria(process, "1", "3", "0"); }
 
-void dismissTheDialog(e2e::ChildProcess& process) {
+void dismissTheDialog(processes::ChildProcess& process) {
     const auto dialog = showingDialog(process);
     ASSERT_TRUE(dialog) << "no dialog on show";
     const auto button = e2e::findFirst(
@@ -201,7 +203,7 @@ void dismissTheDialog(e2e::ChildProcess& process) {
     ASSERT_TRUE(button && button->doAction("Press")) << "the dialog has no button to press";
 }
 
-bool dialogShowing(e2e::ChildProcess& process) {
+bool dialogShowing(processes::ChildProcess& process) {
     e2e::pumpEvents();
     return showingDialog(process).has_value();
 }

@@ -64,10 +64,10 @@ void accessibilityOn(Setting& s);
 
 // What sumatoria is doing when its display goes or its window is asked to close, pressed as an
 // accessibility client presses: a long run under its progress dialog, an error's box.
-void startALongRun(e2e::ChildProcess& process);
-void openAnErrorBox(e2e::ChildProcess& process);
+void startALongRun(processes::ChildProcess& process);
+void openAnErrorBox(processes::ChildProcess& process);
 // Presses the button of the dialog on show, as an accessibility client presses it.
-void dismissTheDialog(e2e::ChildProcess& process);
-bool dialogShowing(e2e::ChildProcess& process);
+void dismissTheDialog(processes::ChildProcess& process);
+bool dialogShowing(processes::ChildProcess& process);
 
 }  // namespace faults

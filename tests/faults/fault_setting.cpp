@@ -97,7 +97,7 @@ FaultyRun::FaultyRun(const std::filesystem::path& folder, const std::string& exe
     std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errorFile_.string()};
     argv.insert(argv.end(), prefix.begin(), prefix.end());
     argv.push_back(executable);
-    process_ = std::make_unique<e2e::ChildProcess>(argv, environment);
+    process_ = std::make_unique<processes::ChildProcess>(argv, environment);
 }
 
 std::string FaultyRun::errors() const {
@@ -107,7 +107,7 @@ std::string FaultyRun::errors() const {
     return text.str();
 }
 
-bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
+bool waitForWindow(const std::string& display, processes::ChildProcess& process,
                    std::chrono::milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     while (Clock::now() < deadline && process.running()) {

@@ -65,19 +65,19 @@ class FaultyRun {
 public:
     FaultyRun(const std::filesystem::path& folder, const std::string& executable,
               const std::vector<std::string>& prefix, const std::vector<std::string>& environment);
-    e2e::ChildProcess& process() { return *process_; }
+    processes::ChildProcess& process() { return *process_; }
     // What the program has written to standard error so far.
     std::string errors() const;
 
 private:
     std::filesystem::path errorFile_;
-    std::unique_ptr<e2e::ChildProcess> process_;
+    std::unique_ptr<processes::ChildProcess> process_;
 };
 
 // Waits until the process has a viewable top-level window on the display, or the timeout
 // passes, or the process ends; true for the window. Each look opens a connection of its own
 // and closes it, so that the test holds none to a server it may kill.
-bool waitForWindow(const std::string& display, e2e::ChildProcess& process,
+bool waitForWindow(const std::string& display, processes::ChildProcess& process,
                    std::chrono::milliseconds timeout);
 
 // Waits until the process's window on the display is drawn and its pixels have settled, as

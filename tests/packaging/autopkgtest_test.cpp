@@ -4,7 +4,7 @@
 
 #include "build_facts.hpp"
 #include "package.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,8 @@ namespace {
 
 TEST(Autopkgtest, EveryTestPassesOnTheInstalledPackage) {
     if (geteuid() != 0) GTEST_SKIP() << "the overlay and its mount namespace need root";
-    ASSERT_FALSE(findTool("autopkgtest").isEmpty()) << "autopkgtest (scripts/deps --test)";
+    ASSERT_FALSE(processes::findTool("autopkgtest").isEmpty())
+        << "autopkgtest (scripts/deps --test)";
     const QStringList sources = QDir(packageDir()).entryList({"*.dsc"}, QDir::Files);
     ASSERT_EQ(sources.size(), 1);
     const QString deb = builtPackage(packageDir());
@@ -24,8 +25,9 @@ TEST(Autopkgtest, EveryTestPassesOnTheInstalledPackage) {
     const QString results = QString(kBuildDir) + "/autopkgtest";
     QDir(results).removeRecursively();
 
-    const Outcome ran = run(QString(kSourceDir) + "/tests/packaging/autopkgtest_on_overlay",
-                            {results, QDir(packageDir()).filePath(sources.front()), deb}, 1500000);
+    const processes::Outcome ran =
+        processes::run(QString(kSourceDir) + "/tests/packaging/autopkgtest_on_overlay",
+                       {results, QDir(packageDir()).filePath(sources.front()), deb}, 1500000);
     EXPECT_EQ(ran.status, 0) << describe(ran).substr(0, 20000);
 
     QFile summary(results + "/summary");

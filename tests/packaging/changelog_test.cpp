@@ -3,7 +3,7 @@
 // version with a Debian revision, dated on the day of the release.
 
 #include "build_facts.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -13,8 +13,8 @@ namespace packaging_test {
 namespace {
 
 std::string changelogField(const char* field) {
-    const Outcome parsed =
-        run("dpkg-parsechangelog", {"-l", QString(kSourceDir) + "/debian/changelog", "-S", field});
+    const processes::Outcome parsed = processes::run(
+        "dpkg-parsechangelog", {"-l", QString(kSourceDir) + "/debian/changelog", "-S", field});
     EXPECT_TRUE(parsed.started) << "dpkg-parsechangelog is not installed (dpkg-dev)";
     EXPECT_EQ(parsed.status, 0) << describe(parsed);
     return parsed.out.substr(0, parsed.out.find('\n'));

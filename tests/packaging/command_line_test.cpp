@@ -4,7 +4,7 @@
 
 #include "build_facts.hpp"
 #include "elf_sections.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ TEST(CommandLine, VersionPrintsTheNameAndTheVersionOfTheRecord) {
         for (const char* option : {"--version", "-v"}) {
             SCOPED_TRACE(std::string(program.name) + " " + option);
             // Without a display too: the answer needs no window.
-            const Outcome ran = run(program.executable, {option}, 20000, withoutDisplay());
+            const processes::Outcome ran =
+                processes::run(program.executable, {option}, 20000, withoutDisplay());
             EXPECT_EQ(ran.status, 0) << describe(ran);
             EXPECT_EQ(ran.out, std::string(program.name) + " " + version + "\n");
             EXPECT_EQ(ran.err, "");
@@ -55,7 +56,8 @@ TEST(CommandLine, HelpIsAShortSpanishUsage) {
     for (const BuiltProgram& program : kPrograms) {
         for (const char* option : {"--help", "-h"}) {
             SCOPED_TRACE(std::string(program.name) + " " + option);
-            const Outcome ran = run(program.executable, {option}, 20000, withoutDisplay());
+            const processes::Outcome ran =
+                processes::run(program.executable, {option}, 20000, withoutDisplay());
             EXPECT_EQ(ran.status, 0) << describe(ran);
             EXPECT_EQ(ran.out.rfind(std::string("Uso: ") + program.name + " [opción]\n", 0), 0u)
                 << ran.out;
@@ -85,7 +87,8 @@ TEST(CommandLine, WhatItDoesNotKnowIsOneLineAndStatusTwo) {
     for (const BuiltProgram& program : kPrograms) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(program.name) + " " + c.arguments.join(' ').toStdString());
-            const Outcome ran = run(program.executable, c.arguments, 20000, withoutDisplay());
+            const processes::Outcome ran =
+                processes::run(program.executable, c.arguments, 20000, withoutDisplay());
             EXPECT_EQ(ran.status, 2) << describe(ran);
             EXPECT_EQ(ran.out, "");
             EXPECT_EQ(lineCount(ran.err), 1u) << ran.err;
@@ -101,7 +104,7 @@ TEST(CommandLine, WhatItDoesNotKnowIsOneLineAndStatusTwo) {
 void expectNoWindow(const QProcessEnvironment& environment, const std::string& reason) {
     for (const BuiltProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
-        const Outcome ran = run(program.executable, {}, 20000, environment);
+        const processes::Outcome ran = processes::run(program.executable, {}, 20000, environment);
         EXPECT_EQ(ran.status, 1) << describe(ran);
         EXPECT_EQ(ran.out, "");
         EXPECT_EQ(ran.err, std::string(program.name) + ": " + reason +

@@ -3,7 +3,7 @@
 
 #include "build_facts.hpp"
 #include "installed_tree.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -15,7 +15,8 @@ namespace {
 TEST(Install, PutsProgramsDesktopEntriesAndIconsUnderThePrefix) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
-    const Outcome install = run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
+    const processes::Outcome install =
+        processes::run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
     ASSERT_EQ(install.status, 0) << describe(install);
     expectInstalledTree(prefix.path());
 }
@@ -23,7 +24,8 @@ TEST(Install, PutsProgramsDesktopEntriesAndIconsUnderThePrefix) {
 TEST(Install, InstallsNothingOutsideBinAndShare) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
-    const Outcome install = run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
+    const processes::Outcome install =
+        processes::run(kCMake, {"--install", kBuildDir, "--prefix", prefix.path()});
     ASSERT_EQ(install.status, 0) << describe(install);
     for (QDirIterator it(prefix.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString relative = QDir(prefix.path()).relativeFilePath(it.next());

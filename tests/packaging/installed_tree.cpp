@@ -3,7 +3,7 @@
 #include "build_facts.hpp"
 #include "desktop_files.hpp"
 #include "elf_sections.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 #include "program_list.hpp"
 #include "svg_icon.hpp"
 
@@ -35,7 +35,7 @@ std::string desktopIdOf(const std::string& program) { return frame::desktopId(pr
 void expectDesktopEntry(const QString& path, const std::string& program) {
     SCOPED_TRACE(path.toStdString());
     ASSERT_TRUE(QFileInfo(path).isFile());
-    const Outcome validation = run("desktop-file-validate", {path});
+    const processes::Outcome validation = processes::run("desktop-file-validate", {path});
     ASSERT_TRUE(validation.started) << "desktop-file-validate is not installed";
     EXPECT_EQ(validation.status, 0) << describe(validation);
     EXPECT_EQ(validation.out, "") << "hints or errors";
@@ -118,7 +118,8 @@ void expectIcons(const QString& prefix) {
 void expectMetainfo(const QString& path, const std::string& program) {
     SCOPED_TRACE(path.toStdString());
     ASSERT_TRUE(QFileInfo(path).isFile());
-    const Outcome validation = run("appstreamcli", {"validate", "--no-net", "--pedantic", path});
+    const processes::Outcome validation =
+        processes::run("appstreamcli", {"validate", "--no-net", "--pedantic", path});
     ASSERT_TRUE(validation.started) << "appstreamcli is not installed";
     EXPECT_EQ(validation.status, 0) << describe(validation);
     EXPECT_EQ(validation.out.find("I:"), std::string::npos) << validation.out;
@@ -153,8 +154,8 @@ void expectManualPages(const QString& prefix, const std::string& program) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("MANWIDTH", "80");
         environment.insert("LC_ALL", "C.UTF-8");
-        const Outcome shown =
-            run("man", {"--warnings", "-E", "UTF-8", "-l", path}, 60000, environment);
+        const processes::Outcome shown =
+            processes::run("man", {"--warnings", "-E", "UTF-8", "-l", path}, 60000, environment);
         ASSERT_TRUE(shown.started) << "man is not installed";
         EXPECT_EQ(shown.status, 0) << describe(shown);
         EXPECT_EQ(shown.err, "");

@@ -5,7 +5,7 @@
 #include "build_facts.hpp"
 #include "installed_tree.hpp"
 #include "package.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,7 +31,7 @@ protected:
     // Unpacks the package into root, as dpkg would install it on /.
     QString unpack() {
         const QString root = work.filePath("root");
-        const Outcome unpacked = run("dpkg-deb", {"-x", deb, root});
+        const processes::Outcome unpacked = processes::run("dpkg-deb", {"-x", deb, root});
         EXPECT_EQ(unpacked.status, 0) << describe(unpacked);
         return root;
     }
@@ -43,10 +43,11 @@ protected:
 TEST_F(Package, LintianPedanticReportsNothing) {
     const QStringList changes = QDir(packageDir()).entryList({"*.changes"}, QDir::Files);
     ASSERT_EQ(changes.size(), 1);
-    const Outcome lintian = run("lintian",
-                                {"--pedantic", "--display-info", "--display-experimental",
-                                 QDir(packageDir()).filePath(changes.front())},
-                                600000);
+    const processes::Outcome lintian =
+        processes::run("lintian",
+                       {"--pedantic", "--display-info", "--display-experimental",
+                        QDir(packageDir()).filePath(changes.front())},
+                       600000);
     ASSERT_TRUE(lintian.started) << "lintian is not installed";
     EXPECT_EQ(lintian.status, 0) << describe(lintian);
     // Every tag is a line "E: ", "W: ", "I: ", "P: " or "X: "; overridden ones are not shown.
@@ -59,7 +60,8 @@ TEST_F(Package, LintianPedanticReportsNothing) {
 }
 
 TEST_F(Package, DeclaresWhatTheProgramsNeed) {
-    const Outcome fields = run("dpkg-deb", {"-f", deb, "Package", "Depends", "Recommends"});
+    const processes::Outcome fields =
+        processes::run("dpkg-deb", {"-f", deb, "Package", "Depends", "Recommends"});
     ASSERT_EQ(fields.status, 0) << describe(fields);
     EXPECT_NE(fields.out.find("Package: cinco\n"), std::string::npos) << fields.out;
     for (const char* what : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "fonts-liberation2",
@@ -71,13 +73,14 @@ TEST_F(Package, DeclaresWhatTheProgramsNeed) {
 // Removing the package leaves nothing behind when dpkg alone puts its files in place: no
 // maintainer script makes files of its own, and no configuration file stays after removal.
 TEST_F(Package, HasOnlyTheFilesDpkgRemovesAgain) {
-    const Outcome control = run("sh", {"-c", "dpkg-deb --ctrl-tarfile \"$0\" | tar -t", deb});
+    const processes::Outcome control =
+        processes::run("sh", {"-c", "dpkg-deb --ctrl-tarfile \"$0\" | tar -t", deb});
     ASSERT_EQ(control.status, 0) << describe(control);
     EXPECT_EQ(control.out, "./\n./control\n./md5sums\n");
 }
 
 TEST_F(Package, VersionIsTheProjectsWithTheFirstDebianRevision) {
-    const Outcome version = run("dpkg-deb", {"-f", deb, "Version"});
+    const processes::Outcome version = processes::run("dpkg-deb", {"-f", deb, "Version"});
     ASSERT_EQ(version.status, 0) << describe(version);
     EXPECT_EQ(version.out, std::string(kProjectVersion) + "-1\n")
         << "debian/changelog and the project's version in CMakeLists.txt disagree";
@@ -103,7 +106,7 @@ TEST_F(Package, ProgramsAreHardened) {
     const QString root = unpack();
     for (const BuiltProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
-        const Outcome elf = run(
+        const processes::Outcome elf = processes::run(
             "readelf", {"-W", "-h", "-l", "-d", "--dyn-syms", root + "/usr/bin/" + program.name});
         ASSERT_EQ(elf.status, 0) << describe(elf);
         for (const char* mark :
@@ -127,12 +130,14 @@ TEST_F(Package, UnpackedProgramAnswersAndStarts) {
     for (const BuiltProgram& program : kPrograms) {
         SCOPED_TRACE(program.name);
         const QString executable = root + "/usr/bin/" + program.name;
-        const Outcome version = run(executable, {"--version"}, 20000, environment);
+        const processes::Outcome version =
+            processes::run(executable, {"--version"}, 20000, environment);
         EXPECT_EQ(version.status, 0) << describe(version);
         EXPECT_EQ(version.out.rfind(std::string(program.name) + " ", 0), 0u) << version.out;
         // The program has no way to end by itself; still running when timeout stops it (124), it
         // has started and not crashed.
-        const Outcome ran = run("timeout", {"3", executable}, 20000, environment);
+        const processes::Outcome ran =
+            processes::run("timeout", {"3", executable}, 20000, environment);
         EXPECT_EQ(ran.status, 124) << describe(ran);
         std::string err = ran.err;
         std::transform(err.begin(), err.end(), err.begin(),

@@ -5,7 +5,7 @@
 #include "build_facts.hpp"
 #include "binary_reader.hpp"
 #include "package.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ namespace {
 
 TEST(Reproducible, ASecondBuildElsewhereGivesTheSameBytes) {
     const QString again = QString(kBuildDir) + "/package-again";
-    const Outcome built = run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
+    const processes::Outcome built =
+        processes::run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
     ASSERT_EQ(built.status, 0) << describe(built).substr(0, 20000);
 
     const QStringList made = {"*.deb", "*.dsc", "*.orig.tar.gz", "*.debian.tar.xz"};

@@ -5,7 +5,7 @@
 #include "build_facts.hpp"
 #include "elf_sections.hpp"
 #include "ico_reader.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 #include "res_file.hpp"
 
 #include <QTemporaryDir>
@@ -24,8 +24,9 @@ std::vector<Resource> compile(const BuiltProgram& program, const QTemporaryDir& 
                              "res"};
     // Without the cross compiler's own preprocessor, the host's serves: the script needs only
     // comments removed.
-    if (findTool("x86_64-w64-mingw32-gcc").isEmpty()) arguments.prepend("--preprocessor=cpp");
-    const Outcome outcome = run(kWindres, arguments);
+    if (processes::findTool("x86_64-w64-mingw32-gcc").isEmpty())
+        arguments.prepend("--preprocessor=cpp");
+    const processes::Outcome outcome = processes::run(kWindres, arguments);
     EXPECT_EQ(outcome.status, 0) << describe(outcome);
     return readResFile(readFile(dir.filePath("out.res").toStdString()));
 }
@@ -33,7 +34,7 @@ std::vector<Resource> compile(const BuiltProgram& program, const QTemporaryDir& 
 class ResourceScript : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (findTool(kWindres).isEmpty())
+        if (processes::findTool(kWindres).isEmpty())
             GTEST_SKIP() << kWindres.toStdString() << " is not installed";
         ASSERT_TRUE(dir.isValid());
     }

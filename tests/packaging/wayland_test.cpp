@@ -6,7 +6,7 @@
 #include "build_facts.hpp"
 #include "desktop_files.hpp"
 #include "package.hpp"
-#include "process.hpp"
+#include "child_process.hpp"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,11 +38,12 @@ class Wayland : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(work.isValid());
-        ASSERT_FALSE(findTool("weston").isEmpty())
+        ASSERT_FALSE(processes::findTool("weston").isEmpty())
             << "weston is not installed (scripts/deps --test)";
         const QString deb = builtPackage(packageDir());
         ASSERT_FALSE(deb.isEmpty());
-        const Outcome unpacked = run("dpkg-deb", {"-x", deb, work.filePath("root")});
+        const processes::Outcome unpacked =
+            processes::run("dpkg-deb", {"-x", deb, work.filePath("root")});
         ASSERT_EQ(unpacked.status, 0) << describe(unpacked);
 
         QFile::setPermissions(work.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

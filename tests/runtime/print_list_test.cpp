@@ -97,6 +97,17 @@ TEST(PrintList, ALastItemWithoutSeparatorEndsTheLine) {
     EXPECT_EQ(target.record, "x =  2.5  0.5 |");
 }
 
+TEST(PrintList, TakesNumbersAndTextsAsTheHandlerWritesThem) {
+    const std::vector<std::uint16_t> stored{5, 0x0048, 0x0042, 0x0044, 0x0048, 0x0085},
+        blankLine{2, 0x0048, 0x0080};
+    const std::string label = "y = ";
+    const Value empty("");
+    RecordingTarget target;
+    frame::printList(target, stored, {"x = ", std::int16_t{-7}, 0.5f, label, -2.25});
+    frame::printList(target, blankLine, {empty, Value()});
+    EXPECT_EQ(target.record, "x = -7  0.5 y = -2.25 ||");
+}
+
 TEST(PrintList, RefusesValuesThatDoNotMatchTheItems) {
     const std::vector<std::uint16_t> number{1, 0x0043};
     RecordingTarget target;

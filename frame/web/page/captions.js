@@ -42,9 +42,24 @@
     shownFor = null;
   }
 
+  // Changes within the tooltip, the picture boxes' printouts and the announcements leave every
+  // caption as it was, and a press that prints or announces is not followed by a look at them.
+  function bearsOnCaptions(record) {
+    var node = record.target.nodeType === Node.ELEMENT_NODE ? record.target : record.target.parentElement;
+    return !(node && node.closest(".frame-tooltip, .frame-printout, .frame-live"));
+  }
+
+  // Edits of text are watched in the captions alone: the page's other text edits are the
+  // printouts', which every print lengthens, and watching them would make each edit of a long
+  // printout cost the browser a copy of its whole text.
+  var watch = new MutationObserver(function (records) {
+    if (records.some(bearsOnCaptions)) markSoon();
+  });
+
   function mark() {
     pending = false;
     document.querySelectorAll(captioned).forEach(function (control) {
+      watch.observe(control, { subtree: true, characterData: true });
       control.toggleAttribute("data-cut", isCut(control));
     });
     if (shownFor) {
@@ -69,8 +84,6 @@
   document.addEventListener("keydown", function (event) { if (event.key === "Escape") hide(); });
   addEventListener("resize", markSoon);
   document.fonts.addEventListener("loadingdone", markSoon);
-  new MutationObserver(function (records) {
-    if (records.some(function (record) { return !tip || !tip.contains(record.target); })) markSoon();
-  }).observe(document.documentElement, { subtree: true, childList: true, characterData: true,
-    attributes: true, attributeFilter: ["style", "class", "hidden"] });
+  watch.observe(document.documentElement, { subtree: true, childList: true, attributes: true,
+    attributeFilter: ["style", "class", "hidden"] });
 })();

@@ -53,10 +53,15 @@ async function answer(root, headers, request, response) {
   }
 }
 
+// What makes a page cross-origin isolated, where its timer reads in finer steps (benchmarks).
+const isolation = { "Cross-Origin-Opener-Policy": "same-origin", "Cross-Origin-Embedder-Policy": "require-corp" };
+
 // Serves root on port of 127.0.0.1 (a free one when 0), under the policy unless policy is
-// false. close() also drops the connections kept alive, so that the pages are then offline.
-export async function servePages(root = pagesDir, port = 0, { policy = true } = {}) {
-  const headers = policy ? pageHeaders : { "X-Content-Type-Options": pageHeaders["X-Content-Type-Options"] };
+// false, and cross-origin isolated when isolated is true. close() also drops the connections
+// kept alive, so that the pages are then offline.
+export async function servePages(root = pagesDir, port = 0, { policy = true, isolated = false } = {}) {
+  const headers = policy ? { ...pageHeaders } : { "X-Content-Type-Options": pageHeaders["X-Content-Type-Options"] };
+  if (isolated) Object.assign(headers, isolation);
   const server = createServer((request, response) => answer(path.resolve(root), headers, request, response));
   await new Promise((resolve, reject) => server.once("error", reject).listen(port, "127.0.0.1", resolve));
   const close = () => { server.close(); server.closeAllConnections(); };

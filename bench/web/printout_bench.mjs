@@ -1,0 +1,169 @@
+// contador's press in its page beside a bare canvas page that gives the user the same: the
+// same lines drawn in the same font into the same canvas, the same text kept for screen
+// readers in the canvas's fallback content (the lines that show and the last thousand below
+// them), and the same last line announced in a polite live region. The bare page is the DOM
+// that contador's page builds, saved without scripts, with a script of its own that draws
+// and keeps as a page written by hand for that window would: one fillText and one
+// measureText an item that shows, the press's text appended to the fallback text, the oldest
+// lines below the edge let go of in the same batches, the live region's paragraph replaced.
+//
+// A press is timed on both sides from the click to its pixels in the canvas and the page's
+// layout brought up to date (the canvas read back, the layout read): what the browser does
+// for it at the next frame is then done, and the timer reads in 5 µs steps, since the pages
+// are served cross-origin isolated. The first and the tenth press of a fresh page a quarter
+// of a second after it is ready, and the thousandth of a page pressed 999 times before, which
+// shows whether the press time stays flat.
+//
+//   node bench/web/printout_bench.mjs BUILD_DIR RUNS
+//
+// prints the rows of a Markdown table; page_bench.mjs prints them among the pages' rows.
+import { writeFileSync, mkdirSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
+
+const programUrl = "/web/contador/index.html";
+const bareUrl = "/web-bench/bare_printout.html";
+
+// The press's lines as contador's page keeps them, split into the items the frame draws one
+// by one (a value with its blanks), its announcement, its window's DOM and its box's size.
+async function readProgramPage(browser, origin) {
+  const page = await browser.newPage();
+  await page.goto(origin + programUrl);
+  await page.waitForSelector("#frame-window[data-ready]");
+  const seen = await page.evaluate(() => {
+    const window = document.getElementById("frame-window").outerHTML;
+    document.getElementById("Bcorre").click();
+    const canvas = document.getElementById("PicResultados");
+    return { window, width: canvas.clientWidth, height: canvas.clientHeight,
+             font: getComputedStyle(canvas).font, text: canvas.querySelector(".frame-printout").textContent,
+             spoken: document.getElementById("frame-announcements").textContent };
+  });
+  await page.close();
+  return seen;
+}
+
+// The bare page's script: the same printing as the frame's picture box, by hand.
+function barePrintout(lines, text, spoken, width, height, font) {
+  const canvas = document.getElementById("PicResultados");
+  const kept = canvas.querySelector(".frame-printout").appendChild(document.createTextNode(""));
+  const region = document.getElementById("frame-announcements");
+  const context = canvas.getContext("2d");
+  let ascent = 0, spacing = 0, y = 0, firstBelow = 0, below = 0;
+  document.fonts.load(font).finally(() => {
+    canvas.width = Math.round(width * devicePixelRatio); canvas.height = Math.round(height * devicePixelRatio);
+    context.setTransform(devicePixelRatio, 0, 0, devicePixelRatio, 0, 0);
+    context.font = font;
+    const metrics = context.measureText("0");
+    ascent = metrics.fontBoundingBoxAscent; spacing = ascent + metrics.fontBoundingBoxDescent;
+    document.getElementById("frame-window").dataset.bare = "ready";
+  });
+  document.getElementById("Bcorre").addEventListener("click", () => {
+    let end = kept.length;
+    kept.appendData(text);
+    for (const [items, length] of lines) {
+      if (y < height) {
+        let x = 0;
+        for (const item of items) { context.fillText(item, x, y + ascent); x += context.measureText(item).width; }
+      }
+      // Where the lines below the edge start in the kept text; of them, the oldest are let go
+      // of once there are 1,250, down to the last 1,000.
+      end += length;
+      if (y < height) { firstBelow = end; } else if (++below === 1250) {
+        let cut = firstBelow;
+        for (let line = 0; line < 250; line++) cut = kept.data.indexOf("\n", cut) + 1;
+        kept.deleteData(firstBelow, cut - firstBelow);
+        end -= cut - firstBelow;
+        below = 1000;
+      }
+      y += spacing;
+    }
+    const line = document.createElement("p");
+    line.textContent = spoken;
+    region.replaceChildren(line);
+  });
+}
+
+function writeBarePage(buildDir, seen) {
+  const lines = seen.text.replace(/\n$/, "").split("\n")
+    .map((line) => [line.match(/\s*\S+\s?/g) ?? [], line.length + 1]);
+  const args = [lines, seen.text, seen.spoken, seen.width, seen.height, seen.font].map((a) => JSON.stringify(a));
+  mkdirSync(path.join(buildDir, "web-bench"), { recursive: true });
+  writeFileSync(path.join(buildDir, "web-bench", "bare_printout.html"), `<!DOCTYPE html>
+<html lang="es">
+<head><meta charset="utf-8"><title>contador</title><link rel="icon" href="data:,">
+<link rel="stylesheet" href="../web/frame.css"><link rel="stylesheet" href="../web/contador/window.css"></head>
+<body>
+  ${seen.window}
+  <script>(${barePrintout})(${args.join(", ")});</script>
+</body>
+</html>
+`);
+}
+
+// The times of the presses numbered in timed, on a fresh page.
+async function timePresses(browser, url, ready, timed) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForSelector(ready);
+  const times = await page.evaluate(async (timed) => {
+    if (!crossOriginIsolated) throw new Error("the timer is coarse: the page is not isolated");
+    await new Promise((resolve) => setTimeout(resolve, 250));
+    const button = document.getElementById("Bcorre");
+    const canvas = document.getElementById("PicResultados");
+    const context = canvas.getContext("2d");
+    const times = [];
+    for (let press = 1; press <= Math.max(...timed); press++) {
+      const start = performance.now();
+      button.click();
+      context.getImageData(0, 0, 1, 1);
+      document.body.getBoundingClientRect();
+      if (timed.includes(press)) times.push(performance.now() - start);
+    }
+    return times;
+  }, timed);
+  await page.close();
+  return times;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// The rows of the three presses, [measure, ours, bare, ratio, aim], from runs runs of each side
+// taking turns, after one that is not counted.
+export async function measurePrintout(browser, buildDir, runs) {
+  const server = await servePages(path.resolve(buildDir), 0, { policy: false, isolated: true });
+  writeBarePage(buildDir, await readProgramPage(browser, server.origin));
+  const sides = [[server.origin + programUrl, "#frame-window[data-ready]"],
+                 [server.origin + bareUrl, "#frame-window[data-bare]"]];
+  const times = sides.map(() => ({ first: [], tenth: [], thousandth: [] }));
+  for (let run = -1; run < runs; run++) {
+    for (const [side, [url, ready]] of sides.entries()) {
+      const [first, tenth] = await timePresses(browser, url, ready, [1, 10]);
+      if (run < 0) continue;
+      times[side].first.push(first);
+      times[side].tenth.push(tenth);
+    }
+  }
+  for (let run = 0; run < runs; run++) {
+    for (const [side, [url, ready]] of sides.entries())
+      times[side].thousandth.push(...await timePresses(browser, url, ready, [1000]));
+  }
+  server.close();
+  return ["first", "tenth", "thousandth"].map((press) => {
+    const [ours, theirs] = times.map((side) => median(side[press]));
+    return [`contador, ${press} press to the printout drawn in the page (ms)`, ours.toFixed(2),
+            theirs.toFixed(2), (ours / theirs).toFixed(2), press === "thousandth" ? "flat" : "at most 1.20"];
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [buildDir, runsText] = process.argv.slice(2);
+  const browser = await launchBrowser();
+  for (const cells of await measurePrintout(browser, buildDir, Number(runsText ?? 21)))
+    console.log(`| ${cells.join(" | ")} |`);
+  await browser.close();
+}
