@@ -125,7 +125,7 @@ void CommandButton::setCaption(std::string_view caption) const {
 }
 
 // A printout is drawn by the page's script into its canvas: no markup holds it.
-void PictureBox::print(std::span<const std::uint16_t>, std::initializer_list<Value>) const {
+void PictureBox::print(std::span<const std::uint16_t>, std::initializer_list<PrintArgument>) const {
     FormWidgets& widgets = form_->widgets();
     widgets.find(name_, ControlKind::PictureBox, "Print");
     widgets.asMarkup = false;

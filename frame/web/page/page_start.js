@@ -30,7 +30,17 @@
     }).observe(frameWindow, { attributes: true, attributeFilter: ["data-ready"] });
   }
 
+  // The program's script and its WebAssembly, fetched side by side; the program compiles the
+  // WebAssembly from this one fetch as it streams in.
+  var script = document.currentScript.getAttribute("data-program");
+  var wasm = document.createElement("link");
+  wasm.rel = "preload";
+  wasm.as = "fetch";
+  wasm.type = "application/wasm";
+  wasm.crossOrigin = "anonymous";
+  wasm.href = script.replace(/\.js$/, ".wasm");
+  document.head.appendChild(wasm);
   var program = document.createElement("script");
-  program.src = document.currentScript.getAttribute("data-program");
+  program.src = script;
   document.head.appendChild(program);
 })();
