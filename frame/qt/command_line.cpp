@@ -110,10 +110,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         {type, context.category != nullptr ? context.category : "default", text});
 }
 
-}  // namespace
-
-std::optional<int> readCommandLine(std::string_view programName, int argc, char** argv) {
-    const QString program = toQString(programName);
+// The answer to what the arguments ask for (help, the version) or to a mistake in them;
+// nothing when the program is to start. platformGiven says whether -platform is among them.
+std::optional<int> answerArguments(const QString& program, int argc, char** argv,
+                                   bool& platformGiven) {
     QCommandLineParser parser;
     // "-platform" is one option, as Qt itself reads it, not the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -151,9 +151,24 @@ std::optional<int> readCommandLine(std::string_view programName, int argc, char*
         say(stdout, QStringLiteral("%1 %2\n").arg(program, toQString(number)));
         return 0;
     }
+    platformGiven = parser.isSet("platform");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> readCommandLine(std::string_view programName, int argc, char** argv) {
+    const QString program = toQString(programName);
+    bool platformGiven = false;
+    // A program started with no arguments, as from its desktop entry, has nothing to parse;
+    // setting up the parser's options alone took a fifth of a millisecond of every start.
+    if (argc > 1) {
+        if (const std::optional<int> answered = answerArguments(program, argc, argv, platformGiven))
+            return answered;
+    }
     // Only the platform that Qt picks by itself needs a display named in the environment; a
     // platform chosen by option or variable (offscreen, say) may need none.
-    if (!parser.isSet("platform") && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
+    if (!platformGiven && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
         !isSet("WAYLAND_DISPLAY")) {
         say(stderr, whyNoDisplay(program));
         return 1;

@@ -86,9 +86,12 @@ void finishPlatformChecks(std::string_view programName) {
                                  "» no encuentra ninguna pantalla");
         std::_Exit(1);
     }
-    // The font database is filled on first use, which the window's build makes anyway. The
-    // face asked for is the windows' own, which they load next: the application's default face
-    // is one no window shows, and loading it only to look for a letter cost every start-up.
+}
+
+void checkFonts(std::string_view programName) {
+    // The face asked for is the windows' own. Filling the font database takes a few
+    // milliseconds, which the window's first paint takes anyway; made here, after the window
+    // is mapped, they no longer hold the window back.
     const QFontMetrics metrics(windowFont(noFontStored));
     if (QFontDatabase::families().isEmpty() || !metrics.inFont(QLatin1Char('A')))
         sayLine(programName,

@@ -23,10 +23,12 @@ void sayLine(std::string_view programName, std::string_view text);
 std::optional<int> preparePlatform(std::string_view programName, int argc, char** argv);
 
 // Once QApplication exists and before the window is built: the buses' answer awaited (see
-// bus_probe.hpp); a platform that found no screen to show the window on, which ends the
-// process with one Spanish line and status 1; and the fonts: without a font that draws
-// letters every glyph is an empty box, which one line on standard error says, and the window
-// still opens.
+// bus_probe.hpp); and a platform that found no screen to show the window on, which ends the
+// process with one Spanish line and status 1.
 void finishPlatformChecks(std::string_view programName);
+
+// Once the window is shown: without a font that draws letters every glyph is an empty box,
+// which one line on standard error says; the window stays open.
+void checkFonts(std::string_view programName);
 
 }  // namespace frame

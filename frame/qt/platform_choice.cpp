@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "frame/qt/platform_checks.hpp"
@@ -20,6 +22,7 @@ namespace frame {
 namespace {
 
 Platform chosen;
+QPluginLoader* keptPlugin = nullptr;
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -74,23 +77,50 @@ QStringList pluginFolders(int argc, char** argv) {
     return folders;
 }
 
-// The names the installed platform plugins answer to, read from each plugin's metadata
-// without loading it.
-std::vector<std::string> installedPlatforms(int argc, char** argv) {
+// The names a plugin answers to, read from its metadata without loading it.
+std::vector<std::string> pluginKeys(const QPluginLoader& plugin) {
+    std::vector<std::string> keys;
+    const QJsonObject data = plugin.metaData().value("MetaData").toObject();
+    for (const QJsonValue key : data.value("Keys").toArray())
+        keys.push_back(key.toString().toLower().toStdString());
+    return keys;
+}
+
+// The names the installed platform plugins answer to.
+std::vector<std::string> installedPlatforms(const QStringList& folders) {
     std::vector<std::string> names;
-    for (const QString& folder : pluginFolders(argc, argv)) {
+    for (const QString& folder : folders) {
         if (folder.isEmpty()) continue;
         const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            const QPluginLoader plugin(dir.filePath(file));
-            const QJsonObject data = plugin.metaData().value("MetaData").toObject();
-            for (const QJsonValue key : data.value("Keys").toArray())
-                names.push_back(key.toString().toLower().toStdString());
-        }
+        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files))
+            std::ranges::copy(pluginKeys(QPluginLoader(dir.filePath(file))),
+                              std::back_inserter(names));
     }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
+}
+
+// Whether the plugin file that Qt names after a platform (libqxcb.so for xcb) is there and
+// answers to it. Reading that one file spares reading every plugin's, which cost a start-up
+// about a millisecond and a half; a platform whose file is named otherwise ("wayland" lies in
+// libqwayland-generic.so) is looked for among all of them.
+bool ownPluginAnswers(const QStringList& folders, const std::string& name) {
+    const bool plainName = !name.empty() && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+    if (!plainName) return false;
+    const QString file = QStringLiteral("libq%1.so").arg(QString::fromStdString(name));
+    for (const QString& folder : folders) {
+        if (folder.isEmpty() || !QFileInfo::exists(folder + '/' + file)) continue;
+        auto plugin = std::make_unique<QPluginLoader>(folder + '/' + file);
+        if (std::ranges::count(pluginKeys(*plugin), name) == 0) continue;
+        // Kept for the process: Qt, looking the same file up as the application starts, then
+        // finds its metadata read rather than reading it again.
+        if (keptPlugin == nullptr) keptPlugin = plugin.release();
+        return true;
+    }
+    return false;
 }
 
 bool isSocket(const std::string& path) {
@@ -132,15 +162,19 @@ std::optional<int> choosePlatform(std::string_view programName, int argc, char**
     std::vector<std::string> names = namesIn(request.list);
     // Qt's default is installed with Qt; only a platform asked for by name may not be.
     if (!request.askedBy.empty()) {
-        const std::vector<std::string> installed = installedPlatforms(argc, argv);
-        std::erase_if(names, [&](const std::string& name) {
-            return !std::binary_search(installed.begin(), installed.end(), name);
-        });
+        const QStringList folders = pluginFolders(argc, argv);
+        std::optional<std::vector<std::string>> installed;  // read when first needed
+        const auto isInstalled = [&](const std::string& name) {
+            if (ownPluginAnswers(folders, name)) return true;
+            if (!installed) installed = installedPlatforms(folders);
+            return std::binary_search(installed->begin(), installed->end(), name);
+        };
+        std::erase_if(names, [&](const std::string& name) { return !isInstalled(name); });
         if (names.empty()) {
             sayLine(programName, "no se puede abrir la ventana: la plataforma gráfica «" +
                                      request.list + "» que pide " + request.askedBy +
-                                     " no está instalada (las instaladas son " + joined(installed) +
-                                     ")");
+                                     " no está instalada (las instaladas son " +
+                                     joined(installedPlatforms(folders)) + ")");
             return 1;
         }
     }

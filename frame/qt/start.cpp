@@ -32,6 +32,7 @@ int QtFrontEnd::runEventLoop(std::string_view programName, int& argc, char** arg
     QApplication::setQuitOnLastWindowClosed(true);
     installQtTranslation();
     openWindow();
+    checkFonts(programName);
     const int status = QApplication::exec();
     closeWindow();
     return status;

@@ -1,13 +1,13 @@
 #include "frame/resources/icon.hpp"
 
-#include "icon_png_data.hpp"
+#include "icon_pixels.hpp"
 
 namespace frame {
 
-std::span<const unsigned char> iconPng(int size) {
+std::span<const std::uint32_t> iconPixels(int size) {
     switch (size) {
-    case 16: return icon_data::png16;
-    case 32: return icon_data::png32;
+    case 16: return icon_data::pixels16;
+    case 32: return icon_data::pixels32;
     default: return {};
     }
 }

@@ -185,6 +185,11 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
         << "no window 5 s after the start; said:\n"
         << run.errors();
     if (fault.ends == Ends::ShowingTheWindow) {
+        // What is checked once the window is mapped (the fonts) is said before its first
+        // drawing.
+        ASSERT_TRUE(faults::waitUntilDrawn(setting.display, run.process().pid()))
+            << "the window was never drawn; said:\n"
+            << run.errors();
         EXPECT_TRUE(std::regex_match(run.errors(), line)) << run.errors();
         EXPECT_TRUE(run.process().running());
         return;

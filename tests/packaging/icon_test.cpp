@@ -1,7 +1,8 @@
 // The icon: one ICO group of three images at the right sizes and depths, drawn exactly as the
-// pixel maps say, and the PNG bytes that the frame sets as the window icon.
+// pixel maps say, the pixels that the frame sets as the window icon and the PNG files alike.
 
 #include "build_facts.hpp"
+#include "frame_icon_image.hpp"
 #include "ico_reader.hpp"
 
 #include "frame/resources/icon.hpp"
@@ -102,29 +103,26 @@ TEST(Icon, ImagesShowThePixelMapsExactly) {
     }
 }
 
-TEST(Icon, PngBytesShowTheSixteenColourImages) {
+TEST(Icon, WindowIconAndPngFilesShowTheSixteenColourImages) {
     const IcoFile ico = builtIco();
     ASSERT_EQ(ico.images.size(), std::size(kImages));
     for (const auto& [size, image] : {std::pair{32, 1}, std::pair{16, 2}}) {
         SCOPED_TRACE(size);
-        const std::span<const unsigned char> png = frame::iconPng(size);
-        ASSERT_FALSE(png.empty());
-        QImage decoded;
-        ASSERT_TRUE(decoded.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
-        EXPECT_EQ(decoded.size(), QSize(size, size));
-        EXPECT_EQ(pixelsOf(decoded),
-                  decodeIconBitmap(ico.images[static_cast<std::size_t>(image)]).pixels);
-
-        const Bytes file =
-            readFile(std::string(kIconDir) + "/" + kIconName + "-" + std::to_string(size) + ".png");
-        EXPECT_TRUE(std::equal(png.begin(), png.end(), file.begin(), file.end()))
-            << "the PNG file differs from the frame's bytes";
+        const std::vector<QRgb> drawn =
+            decodeIconBitmap(ico.images[static_cast<std::size_t>(image)]).pixels;
+        const QImage windowIcon = frameIconImage(size);
+        ASSERT_EQ(windowIcon.size(), QSize(size, size));
+        EXPECT_EQ(pixelsOf(windowIcon), drawn);
+        const QImage file(QString("%1/%2-%3.png").arg(kIconDir, kIconName).arg(size), "PNG");
+        ASSERT_EQ(file.size(), QSize(size, size));
+        EXPECT_EQ(pixelsOf(file), drawn);
     }
 }
 
-TEST(Icon, NoPngAtOtherSizes) {
+TEST(Icon, NoWindowIconAtOtherSizes) {
     for (int size : {0, -16, 15, 17, 24, 31, 33, 48, 64}) {
-        EXPECT_TRUE(frame::iconPng(size).empty()) << size;
+        EXPECT_TRUE(frame::iconPixels(size).empty()) << size;
+        EXPECT_TRUE(frameIconImage(size).isNull()) << size;
     }
 }
 

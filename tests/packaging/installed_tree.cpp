@@ -5,9 +5,9 @@
 #include "elf_sections.hpp"
 #include "child_process.hpp"
 #include "program_list.hpp"
+#include "frame_icon_image.hpp"
 #include "svg_icon.hpp"
 
-#include "frame/resources/icon.hpp"
 #include "frame/resources/identity.hpp"
 
 #include <QFileInfo>
@@ -72,9 +72,7 @@ void expectScalableIcon(const QString& path) {
     QString problem;
     const QImage drawn = drawSvgIcon(path, problem);
     ASSERT_FALSE(drawn.isNull()) << problem.toStdString();
-    const auto png = frame::iconPng(32);
-    QImage original;
-    ASSERT_TRUE(original.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+    const QImage original = frameIconImage(32);
     ASSERT_EQ(drawn.size(), original.size());
     const QImage expected = original.convertToFormat(QImage::Format_ARGB32);
     int mismatches = 0;
@@ -98,9 +96,8 @@ void expectIcons(const QString& prefix) {
         const QImage icon(path, "PNG");
         ASSERT_EQ(icon.size(), QSize(size, size));
         const int base = size % 32 == 0 ? 32 : 16;
-        const auto png = frame::iconPng(base);
-        QImage original;
-        ASSERT_TRUE(original.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+        const QImage original = frameIconImage(base);
+        ASSERT_FALSE(original.isNull());
         const int factor = size / base;
         ASSERT_EQ(size % base, 0);
         int mismatches = 0;

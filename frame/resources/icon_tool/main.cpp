@@ -1,5 +1,5 @@
 // Builds the programs' icon from its pixel maps: the ICO file with its three images, the PNG
-// files at 16 and 32 pixels and a C++ header that holds their bytes for the frame, and the
+// files at 16 and 32 pixels and a C++ header that holds their pixels for the frame, and the
 // larger PNG files of the icon theme (48 to 256 pixels), each a pixel map enlarged by a whole
 // factor so that every pixel becomes a sharp square, and the scalable SVG file drawn from the
 // 32-pixel 16-colour map.
@@ -46,23 +46,29 @@ QByteArray png(const IndexedImage& image, int factor = 1) {
     return bytes;
 }
 
-QByteArray cppArray(const char* name, const QByteArray& bytes) {
-    QByteArray out = QByteArray("inline constexpr unsigned char ") + name + "[] = {";
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        out += (i % 16 == 0 ? "\n    " : " ");
-        out += "0x" +
-               QByteArray::number(static_cast<unsigned char>(bytes[i]), 16).rightJustified(2, '0');
-        out += ",";
+// The image's pixels as a C++ array of 32-bit ARGB values (0xAARRGGBB), top row first, which
+// the frame hands to Qt as they are: a window icon then needs no image decoder, and Qt looks
+// for none among its plugins.
+QByteArray cppArray(const char* name, const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray out = QByteArray("inline constexpr std::uint32_t ") + name + "[] = {";
+    int count = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x, ++count) {
+            out += (count % 8 == 0 ? "\n    " : " ");
+            out += "0x" + QByteArray::number(argb.pixel(x, y), 16).rightJustified(8, '0') + ",";
+        }
     }
     return out + "\n};\n";
 }
 
-QByteArray header(const QByteArray& png16, const QByteArray& png32) {
-    return "// The icon's PNG files, written by frame_icon_tool from the pixel maps; do not edit.\n"
-           "#pragma once\n\n"
+QByteArray header(const IndexedImage& image16, const IndexedImage& image32) {
+    using frame::icon_tool::toArgbImage;
+    return "// The icon's pixels, written by frame_icon_tool from the pixel maps; do not edit.\n"
+           "#pragma once\n\n#include <cstdint>\n\n"
            "namespace frame::icon_data {\n\n" +
-           cppArray("png16", png16) + "\n" + cppArray("png32", png32) +
-           "\n}  // namespace frame::icon_data\n";
+           cppArray("pixels16", toArgbImage(image16)) + "\n" +
+           cppArray("pixels32", toArgbImage(image32)) + "\n}  // namespace frame::icon_data\n";
 }
 
 }  // namespace
@@ -82,12 +88,10 @@ int main(int argc, char** argv) {
             readPixelMap(maps.filePath("icon-32x32-16colours.xpm"), 32, 4),
             readPixelMap(maps.filePath("icon-16x16-16colours.xpm"), 16, 4),
         };
-        const QByteArray png32 = png(images[1]);
-        const QByteArray png16 = png(images[2]);
         save(out.filePath("cinco.ico"), frame::icon_tool::icoFile(images));
-        save(out.filePath("cinco-32.png"), png32);
-        save(out.filePath("cinco-16.png"), png16);
-        save(out.filePath("icon_png_data.hpp"), header(png16, png32));
+        save(out.filePath("cinco-32.png"), png(images[1]));
+        save(out.filePath("cinco-16.png"), png(images[2]));
+        save(out.filePath("icon_pixels.hpp"), header(images[2], images[1]));
         save(out.filePath("cinco.svg"), frame::icon_tool::svgFile(images[1]));
         // The theme's larger sizes, from the 16-colour map that divides each of them.
         for (const auto& [size, image, factor] : {std::tuple{48, 2, 3}, std::tuple{64, 1, 2},
