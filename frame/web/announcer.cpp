@@ -1,8 +1,26 @@
 #include "frame/web/announcer.hpp"
 
+#include <emscripten.h>
+
 #include "frame/web/dom.hpp"
 
 namespace frame {
+namespace {
+
+// The region's paragraphs replaced by one a text, in one call into the page rather than one
+// call a paragraph and a property. The texts come as lines, which no spoken text holds.
+// clang-format off
+EM_JS(void, frame_announce, (const char* lines), {
+    const region = document.getElementById("frame-announcements");
+    region.replaceChildren(...UTF8ToString(lines).split("\n").map((text) => {
+        const line = document.createElement("p");
+        line.textContent = text;
+        return line;
+    }));
+});
+// clang-format on
+
+}  // namespace
 
 void Announcer::attach(emscripten::val parent) {
     region_ = dom::create("div");
@@ -30,12 +48,12 @@ std::vector<Announcer::Noted> Announcer::take() {
 
 void Announcer::announce(const std::vector<std::string>& texts) {
     if (texts.empty() || region_.isUndefined()) return;
-    region_.set("textContent", std::string());
+    std::string lines;
     for (const std::string& text : texts) {
-        emscripten::val line = dom::create("p");
-        line.set("textContent", text);
-        region_.call<void>("appendChild", line);
+        if (!lines.empty()) lines += '\n';
+        lines += text;
     }
+    frame_announce(lines.c_str());
 }
 
 }  // namespace frame

@@ -83,9 +83,11 @@ void PictureBoxCanvas::draw() {
     if (undrawn_ == drawn_.size()) return;
     std::string bytes;
     std::vector<double> items;
+    std::size_t units = 0;
     for (std::size_t i = undrawn_; i < drawn_.size(); ++i) {
         bytes += drawn_[i].text;
-        items.insert(items.end(), {static_cast<double>(bytes.size()), drawn_[i].y, 0});
+        units += utf16Length(drawn_[i].text);
+        items.insert(items.end(), {static_cast<double>(units), drawn_[i].y, 0});
     }
     const auto bytesView = emscripten::typed_memory_view(bytes.size(), bytes.data());
     const auto itemsView = emscripten::typed_memory_view(items.size(), items.data());

@@ -4,15 +4,16 @@
 (function () {
   var decoder = new TextDecoder();
 
-  // Draws the items whose UTF-8 texts follow one another in bytes. Each item has three numbers
-  // in items: where its text ends in bytes, the top of its line, and the place it is drawn at,
-  // written here. An item on a line below the last one starts the line; the first line goes on
-  // at x if its top is y. Gives back where the print position is left.
+  // Draws the items whose UTF-8 texts follow one another in bytes, decoded at once. Each item
+  // has three numbers in items: where its text ends in the page's string units, the top of its
+  // line, and the place it is drawn at, written here. An item on a line below the last one
+  // starts the line; the first line goes on at x if its top is y. Gives back where the print
+  // position is left.
   Module.frameDrawPrintout = function (context, bytes, items, x, y, ascent) {
-    var start = 0;
+    var texts = decoder.decode(bytes), start = 0;
     for (var i = 0; i < items.length; i += 3) {
       if (items[i + 1] !== y) { x = 0; y = items[i + 1]; }
-      var text = decoder.decode(bytes.subarray(start, items[i]));
+      var text = texts.slice(start, items[i]);
       context.fillText(text, x, y + ascent);
       items[i + 2] = x;
       x += context.measureText(text).width;
