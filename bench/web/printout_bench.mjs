@@ -11,8 +11,9 @@
 // layout brought up to date (the canvas read back, the layout read): what the browser does
 // for it at the next frame is then done, and the timer reads in 5 µs steps, since the pages
 // are served cross-origin isolated. The first and the tenth press of a fresh page a quarter
-// of a second after it is ready, and the thousandth of a page pressed 999 times before, which
-// shows whether the press time stays flat.
+// of a second after it is ready, and, to show whether the press time stays flat, the median of
+// the presses 991 to 1,000 of a page: one press there may be one that lets old lines go, as
+// every eleventh or twelfth does, or one that the browser's collection of garbage falls on.
 //
 //   node bench/web/printout_bench.mjs BUILD_DIR RUNS
 //
@@ -25,8 +26,8 @@ import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
 const programUrl = "/web/contador/index.html";
 const bareUrl = "/web-bench/bare_printout.html";
 
-// The press's lines as contador's page keeps them, split into the items the frame draws one
-// by one (a value with its blanks), its announcement, its window's DOM and its box's size.
+// What contador's page shows after one press: its window's DOM before it, its box's size and
+// font, the kept text and the announcement.
 async function readProgramPage(browser, origin) {
   const page = await browser.newPage();
   await page.goto(origin + programUrl);
@@ -43,8 +44,10 @@ async function readProgramPage(browser, origin) {
   return seen;
 }
 
-// The bare page's script: the same printing as the frame's picture box, by hand.
-function barePrintout(lines, text, spoken, width, height, font) {
+// The bare page's script: contador's handler and the frame's picture box by hand. A press
+// counts and sums the values, each with its blanks, twenty to a line, then draws the items
+// that show, appends the press's text to the kept text and announces its last line.
+function barePrintout(width, height, font) {
   const canvas = document.getElementById("PicResultados");
   const kept = canvas.querySelector(".frame-printout").appendChild(document.createTextNode(""));
   const region = document.getElementById("frame-announcements");
@@ -58,20 +61,33 @@ function barePrintout(lines, text, spoken, width, height, font) {
     ascent = metrics.fontBoundingBoxAscent; spacing = ascent + metrics.fontBoundingBoxDescent;
     document.getElementById("frame-window").dataset.bare = "ready";
   });
+  const linesOfPress = () => {
+    const lines = [];
+    let line = [], sum = 0;
+    for (let value = 0; value <= 2000; value += 5) {
+      sum += value;
+      line.push(` ${value} `);
+      if ((value + 5) % 100 === 0) { lines.push(line); line = []; }
+    }
+    lines.push(line, ["suma = ", ` ${sum} `]);
+    return lines;
+  };
   document.getElementById("Bcorre").addEventListener("click", () => {
+    const lines = linesOfPress(), texts = lines.map((items) => items.join("") + "\n");
     let end = kept.length;
-    kept.appendData(text);
-    for (const [items, length] of lines) {
+    kept.appendData(texts.join(""));
+    for (const [index, items] of lines.entries()) {
       if (y < height) {
         let x = 0;
         for (const item of items) { context.fillText(item, x, y + ascent); x += context.measureText(item).width; }
       }
       // Where the lines below the edge start in the kept text; of them, the oldest are let go
       // of once there are 1,250, down to the last 1,000.
-      end += length;
+      end += texts[index].length;
       if (y < height) { firstBelow = end; } else if (++below === 1250) {
+        const data = kept.data;
         let cut = firstBelow;
-        for (let line = 0; line < 250; line++) cut = kept.data.indexOf("\n", cut) + 1;
+        for (let line = 0; line < 250; line++) cut = data.indexOf("\n", cut) + 1;
         kept.deleteData(firstBelow, cut - firstBelow);
         end -= cut - firstBelow;
         below = 1000;
@@ -79,15 +95,13 @@ function barePrintout(lines, text, spoken, width, height, font) {
       y += spacing;
     }
     const line = document.createElement("p");
-    line.textContent = spoken;
+    line.textContent = lines.at(-1).join("").replace(/ +/g, " ").trim();
     region.replaceChildren(line);
   });
 }
 
 function writeBarePage(buildDir, seen) {
-  const lines = seen.text.replace(/\n$/, "").split("\n")
-    .map((line) => [line.match(/\s*\S+\s?/g) ?? [], line.length + 1]);
-  const args = [lines, seen.text, seen.spoken, seen.width, seen.height, seen.font].map((a) => JSON.stringify(a));
+  const args = [seen.width, seen.height, seen.font].map((a) => JSON.stringify(a));
   mkdirSync(path.join(buildDir, "web-bench"), { recursive: true });
   writeFileSync(path.join(buildDir, "web-bench", "bare_printout.html"), `<!DOCTYPE html>
 <html lang="es">
@@ -99,6 +113,21 @@ function writeBarePage(buildDir, seen) {
 </body>
 </html>
 `);
+}
+
+// The bare page must show what contador's does after a press.
+async function checkBarePage(browser, origin, seen) {
+  const page = await browser.newPage();
+  await page.goto(origin + bareUrl);
+  await page.waitForSelector("#frame-window[data-bare]");
+  const bare = await page.evaluate(() => {
+    document.getElementById("Bcorre").click();
+    return { text: document.querySelector(".frame-printout").textContent,
+             spoken: document.getElementById("frame-announcements").textContent };
+  });
+  await page.close();
+  if (bare.text !== seen.text || bare.spoken !== seen.spoken)
+    throw new Error(`the bare page printed ${JSON.stringify(bare)}, contador ${JSON.stringify(seen)}`);
 }
 
 // The times of the presses numbered in timed, on a fresh page.
@@ -136,7 +165,9 @@ const median = (values) => {
 // taking turns, after one that is not counted.
 export async function measurePrintout(browser, buildDir, runs) {
   const server = await servePages(path.resolve(buildDir), 0, { policy: false, isolated: true });
-  writeBarePage(buildDir, await readProgramPage(browser, server.origin));
+  const seen = await readProgramPage(browser, server.origin);
+  writeBarePage(buildDir, seen);
+  await checkBarePage(browser, server.origin, seen);
   const sides = [[server.origin + programUrl, "#frame-window[data-ready]"],
                  [server.origin + bareUrl, "#frame-window[data-bare]"]];
   const times = sides.map(() => ({ first: [], tenth: [], thousandth: [] }));
@@ -148,14 +179,16 @@ export async function measurePrintout(browser, buildDir, runs) {
       times[side].tenth.push(tenth);
     }
   }
+  const lastTen = Array.from({ length: 10 }, (_, i) => 991 + i);
   for (let run = 0; run < runs; run++) {
     for (const [side, [url, ready]] of sides.entries())
-      times[side].thousandth.push(...await timePresses(browser, url, ready, [1000]));
+      times[side].thousandth.push(median(await timePresses(browser, url, ready, lastTen)));
   }
   server.close();
   return ["first", "tenth", "thousandth"].map((press) => {
     const [ours, theirs] = times.map((side) => median(side[press]));
-    return [`contador, ${press} press to the printout drawn in the page (ms)`, ours.toFixed(2),
+    const which = press === "thousandth" ? "991st to 1,000th press (their median)" : `${press} press`;
+    return [`contador, ${which} to the printout drawn in the page (ms)`, ours.toFixed(2),
             theirs.toFixed(2), (ours / theirs).toFixed(2), press === "thousandth" ? "flat" : "at most 1.20"];
   });
 }

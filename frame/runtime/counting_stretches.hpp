@@ -1,11 +1,9 @@
 #pragma once
 // The stretches of passes that a double counter runs through between two checkpoints of long
 // work, in a range where every addition of the step moves the counter (counting_loop.hpp), so
-// that nothing about the counter is checked per pass. The counter lives in a register and the
-// body gets it as a value of its own, which it cannot change. A stretch is a fixed count of
-// passes, so that a pass tests nothing but the end of its stretch. (A stretch that the
-// checkpoint sizes by the clock, as the general loop's, makes the compiler keep the counter in
-// memory, which costs the summation 3 % of its speed.)
+// that nothing about the counter is checked per pass. The body gets the counter as a value of
+// its own, which it cannot change. A stretch is a fixed count of passes, so that a pass tests
+// nothing but the end of its stretch.
 
 #include <algorithm>
 
@@ -22,21 +20,16 @@ inline constexpr double passesPerStretch = 4096;
 // and leaves the checks out of the deferred stretch's code, or in; outside a deferred stretch
 // the checks are always made.
 //
-// In the browser a long run is suspended at its checkpoints and resumed later, and every
-// function that is on the stack then is compiled to save and restore itself, at a cost to each
-// of its passes (frame/web/work_progress.cpp). There a stretch is a function of its own,
-// which never suspends, so that the passes run in code left as it is. It takes its own copy of
-// the body, so that what the body holds by value is known to be the stretch's alone and stays
-// in registers.
-// clang-format off
+// A stretch is a function of its own, whose loop is all it holds, so that the compiler keeps
+// the counter as it does in a plain loop. Where the loop lies in the function around it (the
+// checkpoint, the saved start, the replay), GCC gives the counter a place on the stack and
+// loads pow's argument from the store of the pass before: that wait on the way into pow costs
+// the summation 7 % of its speed. In the browser a stretch never suspends, so that the page
+// leaves its passes uninstrumented (frame/web/work_progress.cpp). It takes its own copy of the
+// body, so that what the body holds by value is known to be the stretch's alone and stays in
+// registers.
 template <bool deferChecks, class Body>
-#if defined(__EMSCRIPTEN__)
-[[gnu::noinline]]
-#else
-[[gnu::always_inline]] inline
-#endif
-double runStretch(double current, double stretchEnd, double step, Body body) {
-    // clang-format on
+[[gnu::noinline]] double runStretch(double current, double stretchEnd, double step, Body body) {
     checksDeferred = deferChecks;
     do {
         body(Value(current));

@@ -15,8 +15,9 @@ using Clock = std::chrono::steady_clock;
 // to stop at once, rarely enough that its event processing costs the loop nothing to speak of.
 constexpr auto observerInterval = 10ms;
 // Between checkpoints, about a millisecond of passes: the count starts small, for bodies that
-// take long, and doubles while checkpoints come sooner than that.
-constexpr auto checkpointInterval = 1ms;
+// take long, and doubles while checkpoints come sooner than that. In microseconds, so that
+// half of it is not rounded to no time at all.
+constexpr std::chrono::microseconds checkpointInterval = 1ms;
 constexpr unsigned mostPasses = 1u << 20;
 
 struct Run {

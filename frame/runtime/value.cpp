@@ -51,13 +51,13 @@ Value addNumbers(const Value& left, const Value& right) {
 
 namespace detail {
 
-Value variantAddSlow(const Value& left, const Value& right) {
+Value variantAddSlow(Value left, Value right) {
     if (!left.isText() && !right.isText()) return addNumbers(left, right);
     // At least one text: join, the other side giving its text ("" for the empty value).
     return Value(textOutOf(left) + textOutOf(right));
 }
 
-double textAsDouble(const Value& text) { return numericValue(text.asText()); }
+double textAsDouble(const std::string& text) { return numericValue(text); }
 
 }  // namespace detail
 

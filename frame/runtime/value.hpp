@@ -142,9 +142,12 @@ private:
 };
 
 namespace detail {
-// The paths that are not inline: texts, the empty value, integers and singles.
-Value variantAddSlow(const Value& left, const Value& right);
-double textAsDouble(const Value& text);
+// The paths that are not inline: texts, the empty value, integers and singles. They take no
+// address of the caller's values, which are copied or give their text: a value whose address
+// went out of line on any path, even one never taken, stays in memory on every path, and clang
+// then keeps the summation's temporaries and their cleanups in the loop.
+Value variantAddSlow(Value left, Value right);
+double textAsDouble(const std::string& text);
 }  // namespace detail
 
 // The value as a double: numbers widened, nothing is 0, a text its numeric value.
@@ -153,7 +156,7 @@ inline double variantToDouble(const Value& value) {
         return value.number_.real;
     if (value.isNumber()) return value.numberAsDouble();
     if (value.isEmpty()) return 0.0;
-    return detail::textAsDouble(value);
+    return detail::textAsDouble(*value.number_.text);
 }
 
 // Variant addition: two texts are joined; two numbers are added in the wider of their types

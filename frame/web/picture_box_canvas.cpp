@@ -1,5 +1,6 @@
 #include "frame/web/picture_box_canvas.hpp"
 
+#include <emscripten.h>
 #include <emscripten/bind.h>
 
 #include <algorithm>
@@ -29,6 +30,17 @@ void resolutionChanged(val /*event*/) {
     watchResolution();
 }
 
+// The kept text brought up to date through the page's own call (printout.js), reached as a
+// plain import: a press makes it once, with numbers only, so that it costs no conversions of
+// embind's, which also run slowly until the browser has optimised them.
+// clang-format off
+EM_JS(void, frame_update_printout, (int box, const char* added, std::size_t length,
+                                    const double* edits, std::size_t count), {
+    Module.frameUpdatePrintout(Module.framePrintouts[box], HEAPU8.subarray(added, added + length),
+                               HEAPF64.subarray(edits / 8, edits / 8 + count));
+});
+// clang-format on
+
 EMSCRIPTEN_BINDINGS(frame_picture_box) {
     emscripten::function("framePictureBoxResolution", &resolutionChanged);
 }
@@ -55,6 +67,7 @@ PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std:
       font_(font) {
     text_.set("className", "frame-printout");
     canvas_.call<void>("appendChild", text_);
+    box_ = val::module_property("framePrintouts").call<int>("push", text_) - 1;
     fitResolution();
     const val metrics = context_.call<val>("measureText", std::string("0"));
     ascent_ = metrics["fontBoundingBoxAscent"].as<double>();
@@ -138,8 +151,7 @@ std::string PictureBoxCanvas::lastLine() const {
 void PictureBoxCanvas::publish() {
     draw();
     if (published_) return;
-    const auto editsView = emscripten::typed_memory_view(edits_.size(), edits_.data());
-    val::module_property("frameUpdatePrintout")(text_, added_, val(editsView));
+    frame_update_printout(box_, added_.data(), added_.size(), edits_.data(), edits_.size());
     added_.clear();
     edits_.clear();
     published_ = true;

@@ -50,6 +50,7 @@ private:
     emscripten::val canvas_;
     emscripten::val context_;
     emscripten::val text_;
+    int box_ = 0;  // the fallback content's place among the page's printouts (printout.js)
     double x_ = 0, y_ = 0;
     double ascent_ = 0, lineSpacing_ = 0, width_ = 0, height_ = 0;
     std::string font_;

@@ -21,6 +21,11 @@ GENERATED = ("_GLOBAL__sub_I_", "_GLOBAL__sub_D_", "_GLOBAL__I_", "_GLOBAL__D_",
              "_sub_D_", "__cxx_global_var_init", "asan.", "ubsan.", "sancov.")
 # Whose inline functions and template instances a program's library may carry.
 LIBRARIES = {"std", "frame", "__gnu_cxx"}
+# The frame's functions that a program's code instantiates for a body of its own and that are
+# never on the stack when long work suspends: the stretches of a counting loop's passes, which
+# reach no checkpoint (the loop around them does; frame/runtime/counting_stretches.hpp). The
+# page leaves them as they are, so that the passes run uninstrumented.
+NEVER_SUSPENDED = re.compile(r"\bframe::detail::runStretch<")
 
 
 def outermost_scope(mangled):
@@ -52,8 +57,8 @@ def symbols(nm, library, demangle):
             yield fields[1], fields[2]
 
 
-def outside(kind, mangled, program):
-    if kind not in TEXT or mangled.startswith(GENERATED):
+def outside(kind, mangled, readable, program):
+    if kind not in TEXT or mangled.startswith(GENERATED) or NEVER_SUSPENDED.search(readable):
         return False
     scope = outermost_scope(mangled)
     return scope != program and not (kind in WEAK and scope in LIBRARIES)
@@ -65,7 +70,7 @@ def main():
         readable
         for (kind, mangled), (_, readable) in zip(
             symbols(nm, library, False), symbols(nm, library, True))
-        if outside(kind, mangled, program)
+        if outside(kind, mangled, readable, program)
     ]
     for name in found:
         print(f"{program}: defined outside the namespace {program}: {name}")

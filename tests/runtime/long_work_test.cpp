@@ -1,6 +1,7 @@
 // The counting loop's long work as its observer sees it: told every few milliseconds how far
 // the loop has come, able to stop it, and told once when it ends.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -90,6 +91,16 @@ TEST(LongWork, AQuickLoopNeverReachesTheObserver) {
     EXPECT_EQ(passes, 1000);
     EXPECT_TRUE(recorder.shares.empty());
     EXPECT_EQ(recorder.ended, 0);
+}
+
+// Checkpoints that come sooner than half a millisecond apart let more passes run before the
+// next one, up to about a millisecond of work: a loop of quick passes reads the clock rarely.
+TEST(LongWork, QuickCheckpointsLengthenTheStretchBetweenThem) {
+    const frame::detail::WorkScope work(1.0, 1e15, 1.0);
+    unsigned most = 0;
+    // A machine would have to stall at every one of these calls for none to come quickly.
+    for (int k = 0; k < 40; ++k) most = std::max(most, frame::detail::checkpoint(k));
+    EXPECT_GT(most, frame::detail::firstCheckpointPasses);
 }
 
 TEST(LongWork, AnErrorEndsTheObservedWork) {

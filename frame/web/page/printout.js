@@ -22,11 +22,15 @@
     return x;
   };
 
+  // The fallback content of every picture box, by the place the box was given.
+  Module.framePrintouts = [];
+
   // Brings the box's kept text up to date without setting it all again: the lines let go are
-  // taken out and what was printed since is added, in the order they happened. Each edit has
-  // three numbers in edits, counted in the page's string units: how much of added came before
-  // it, and the start and length of what it takes out.
-  Module.frameUpdatePrintout = function (box, added, edits) {
+  // taken out and what was printed since, in UTF-8 bytes, is added, in the order they happened.
+  // Each edit has three numbers in edits, counted in the page's string units: how much of what
+  // was added came before it, and the start and length of what it takes out.
+  Module.frameUpdatePrintout = function (box, bytes, edits) {
+    var added = decoder.decode(bytes);
     var text = box.firstChild || box.appendChild(document.createTextNode(""));
     var used = 0;
     for (var i = 0; i < edits.length; i += 3) {
