@@ -1,6 +1,7 @@
 // The pages in headless Chromium beside bare pages with the same controls and no WebAssembly:
-// per program the bytes a first visit transfers, gzipped, and the time from navigation to the
-// first control focused; contador's press beside a bare canvas page that prints the same
+// per program the bytes a first visit transfers, gzipped, the time from navigation to the
+// first control focused and, on the program's page, to the program running (its window
+// ready, its clicks its own); contador's press beside a bare canvas page that prints the same
 // lines and keeps and announces the same text (printout_bench.mjs); and sumatoria's loop run
 // by its handler in the page beside the same plain loop compiled to WebAssembly on its own.
 // Prints the rows of a Markdown table.
@@ -9,7 +10,7 @@
 //
 // BUILD_DIR holds web/ (scripts/web --build) and web-bench/plain_summation.{html,js,wasm}.
 // The bare page of each program is the DOM its own page builds, saved without scripts, with
-// the same style sheet and fonts, focusing the same first control once the fonts are loaded.
+// the same style sheets and fonts, focusing the same first control once the fonts are loaded.
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -32,21 +33,26 @@ const median = (values) => {
 const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
 const fixed = (value, digits) => value.toFixed(digits);
 
-// A fresh page without cache, recording when the focus first lands and every file fetched.
-async function load(url) {
+// A fresh page without cache, recording when the focus first lands, when the program's window
+// is ready (on the program's page) and every file fetched.
+async function load(url, program = true) {
   const page = await browser.newPage();
   await page.setCacheEnabled(false);
   // A first visit: no service worker kept the page's files from the last one.
   await page.setBypassServiceWorker(true);
   await page.evaluateOnNewDocument(() => {
     document.addEventListener("focusin", () => { window.firstFocus ??= performance.now(); }, true);
+    new MutationObserver(() => {
+      if (document.querySelector("#frame-window[data-ready]")) window.programReady ??= performance.now();
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-ready"] });
   });
   const files = [];
   page.on("requestfinished", (request) => files.push(new URL(request.url()).pathname));
   await page.goto(url);
   await page.waitForFunction(() => window.firstFocus !== undefined, { timeout: 20000 });
-  const focused = await page.evaluate(() => window.firstFocus);
-  return { page, focused, files };
+  if (program) await page.waitForFunction(() => window.programReady !== undefined, { timeout: 20000 });
+  const { focused, ready } = await page.evaluate(() => ({ focused: window.firstFocus, ready: window.programReady }));
+  return { page, focused, ready, files };
 }
 
 const gzipped = (files) => files.reduce((sum, file) =>
@@ -54,9 +60,13 @@ const gzipped = (files) => files.reduce((sum, file) =>
 
 async function writeBarePage(program) {
   const { page } = await load(`${server.origin}/web/${program}/index.html`);
-  const { window, first, title } = await page.evaluate(() => ({
-    window: document.getElementById("frame-window").outerHTML,
-    first: document.activeElement.id, title: document.title }));
+  const { window, first, title } = await page.evaluate(() => {
+    // The bare page focuses by its script alone.
+    const copy = document.getElementById("frame-window").cloneNode(true);
+    copy.querySelectorAll("[autofocus]").forEach((element) => element.removeAttribute("autofocus"));
+    return { window: copy.outerHTML,
+    first: document.activeElement.id, title: document.title };
+  });
   await page.close();
   const dir = path.join(buildDir, "web-bench", program);
   mkdirSync(dir, { recursive: true });
@@ -67,6 +77,7 @@ async function writeBarePage(program) {
   <title>${title}</title>
   <link rel="icon" href="data:,">
   <link rel="stylesheet" href="../../web/frame.css">
+  <link rel="stylesheet" href="../../web/${program}/window.css">
 </head>
 <body>
   ${window}
@@ -82,19 +93,20 @@ async function writeBarePage(program) {
 const pageRows = [];
 for (const program of programs) {
   await writeBarePage(program);
-  const ours = [], theirs = [];
+  const ours = [], theirs = [], running = [];
   let oursBytes = 0, theirsBytes = 0;
   for (let run = -1; run < runs; run++) {  // the first round warms up and is not counted
     for (const [url, times, bare] of [[`/web/${program}/index.html`, ours, false],
                                       [`/web-bench/${program}/index.html`, theirs, true]]) {
-      const { page, focused, files } = await load(server.origin + url);
+      const { page, focused, ready, files } = await load(server.origin + url, !bare);
       await page.close();
       if (run < 0) continue;
       times.push(focused);
+      if (!bare) running.push(ready);
       if (bare) theirsBytes = gzipped(files); else oursBytes = gzipped(files);
     }
   }
-  pageRows.push([program, oursBytes, theirsBytes, median(ours), median(theirs)]);
+  pageRows.push([program, oursBytes, theirsBytes, median(ours), median(theirs), median(running)]);
 }
 
 // contador's press beside a bare canvas page (printout_bench.mjs).
@@ -144,6 +156,9 @@ for (const [program, ours, theirs] of pageRows)
 for (const [program, , , ours, theirs] of pageRows)
   row(`Page of ${program}, navigation to the first control focused (ms)`, fixed(ours, 1), fixed(theirs, 1),
       fixed(ours / theirs, 2), "at most 1.30");
+for (const [program, , , , theirs, ours] of pageRows)
+  row(`Page of ${program}, navigation to the program running (ms)`, fixed(ours, 1), fixed(theirs, 1),
+      fixed(ours / theirs, 2), "none set");
 for (const cells of printoutRows) row(...cells);
 const rate = (ms) => 1e7 / (ms / 1000) / 1e6;
 row("sumatoria's loop over 10^7 passes in the page (million passes/s)", fixed(rate(median(handlerTimes)), 1),

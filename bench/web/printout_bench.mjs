@@ -106,7 +106,7 @@ function writeBarePage(buildDir, seen) {
   writeFileSync(path.join(buildDir, "web-bench", "bare_printout.html"), `<!DOCTYPE html>
 <html lang="es">
 <head><meta charset="utf-8"><title>contador</title><link rel="icon" href="data:,">
-<link rel="stylesheet" href="../web/frame.css"></head>
+<link rel="stylesheet" href="../web/frame.css"><link rel="stylesheet" href="../web/contador/window.css"></head>
 <body>
   ${seen.window}
   <script>(${barePrintout})(${args.join(", ")});</script>

@@ -21,6 +21,8 @@ add_custom_target(frame_web_fonts ALL DEPENDS ${web_fonts})
 configure_file(${FRAME_WEB_FONT_LICENCE} ${CINCO_WEB_PAGES}/fonts/LICENSE COPYONLY)
 configure_file(${FRAME_WEB_PAGE_DIR}/frame.css ${CINCO_WEB_PAGES}/frame.css COPYONLY)
 configure_file(${FRAME_WEB_PAGE_DIR}/service_worker.js ${CINCO_WEB_PAGES}/service_worker.js COPYONLY)
+configure_file(${FRAME_WEB_PAGE_DIR}/page_start.js ${CINCO_WEB_PAGES}/page_start.js COPYONLY)
+configure_file(${FRAME_WEB_PAGE_DIR}/no_script.css ${CINCO_WEB_PAGES}/no_script.css COPYONLY)
 
 # The icon of the tab and of the installed program, drawn from the desktop's 32 x 32 pixel map,
 # each pixel a square (ImageMagick, without the dates it would write into the files).
@@ -98,7 +100,7 @@ function(frame_add_web_page name comment)
   endif()
   set(PROGRAM ${name})
   frame_markup_escape("${description}" DESCRIPTION)
-  configure_file(${FRAME_WEB_PAGE_DIR}/program.html.in ${CINCO_WEB_PAGES}/${name}/index.html @ONLY)
+  frame_write_web_page(${name})
   string(REPLACE "\\" "\\\\" MANIFEST_DESCRIPTION "${description}")
   string(REPLACE "\"" "\\\"" MANIFEST_DESCRIPTION "${MANIFEST_DESCRIPTION}")
   configure_file(${FRAME_WEB_PAGE_DIR}/manifest.webmanifest.in
@@ -117,4 +119,30 @@ endfunction()
 function(frame_write_web_index)
   get_property(PROGRAM_ENTRIES GLOBAL PROPERTY FRAME_WEB_INDEX_ENTRIES)
   configure_file(${FRAME_WEB_PAGE_DIR}/index.html.in ${CINCO_WEB_PAGES}/index.html @ONLY)
+endfunction()
+
+# The page of the program NAME and its window's style sheet, written by the program itself
+# built once more on the markup front end (frame/web/markup) and run under node at build time:
+# the window stands in the page as Load leaves it, its first control focused by the browser,
+# before the page's script has run. The template is configured here with what the build
+# knows; the window's caption and element are the markup front end's to put in.
+function(frame_write_web_page name)
+  set(CAPTION "@CAPTION@")
+  set(WINDOW "@WINDOW@")
+  set(template ${CMAKE_CURRENT_BINARY_DIR}/${name}_page.html.in)
+  configure_file(${FRAME_WEB_PAGE_DIR}/program.html.in ${template} @ONLY)
+  get_target_property(sources ${name}_form SOURCES)
+  get_target_property(source_dir ${name}_form SOURCE_DIR)
+  list(TRANSFORM sources PREPEND ${source_dir}/)
+  add_executable(${name}_page_markup ${sources} ${source_dir}/main.cpp)
+  target_include_directories(${name}_page_markup PRIVATE ${source_dir}/..)
+  target_link_libraries(${name}_page_markup PRIVATE frame_page_markup)
+  set(page ${CINCO_WEB_PAGES}/${name}/index.html)
+  set(style ${CINCO_WEB_PAGES}/${name}/window.css)
+  add_custom_command(OUTPUT ${page} ${style}
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${name}_page_markup> ${template}
+            ${page} ${style}
+    DEPENDS ${name}_page_markup ${template} VERBATIM)
+  add_custom_target(${name}_page ALL DEPENDS ${page} ${style})
+  add_dependencies(${name} ${name}_page)
 endfunction()

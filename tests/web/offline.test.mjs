@@ -17,6 +17,8 @@ const chromiumOnly = browserName !== "chromium" && "reads what only Chromium tel
 const programs = Object.keys(table.programs);
 const mainScenario = (name) => table.programs[name].scenarios.find((s) => s.screenshot);
 const shownNotes = (page) => page.$$eval(".frame-note", (notes) => notes.filter((n) => n.checkVisibility()).map((n) => n.textContent));
+// The window's markup is in the page, but only a running program shows it.
+const windowShown = (page) => page.$eval("#frame-window", (w) => w.checkVisibility());
 
 test("without JavaScript each page says in one Spanish line that it needs it", { skip: chromiumOnly }, async () => {
   const server = await servePages();
@@ -26,6 +28,7 @@ test("without JavaScript each page says in one Spanish line that it needs it", {
     for (const name of programs) {
       await page.goto(`${server.origin}/${name}/index.html`);
       assert.deepEqual(await shownNotes(page), [`Esta página necesita JavaScript para mostrar el programa ${name}.`]);
+      assert.equal(await windowShown(page), false, name);
     }
   } finally {
     await page.close();
@@ -41,6 +44,7 @@ test("opened from a file that Chromium refuses to fetch, the page says how to op
     return notes.length === 1 && /scripts\/web.*servidor web estático.*http:\/\/127\.0\.0\.1:8000\/cimaval\//.test(notes[0])
       ? undefined : `it shows ${JSON.stringify(notes)}`;
   });
+  assert.equal(await windowShown(page), false);
   await page.close();
 });
 

@@ -1,5 +1,5 @@
-// The page's side of a program's start, put before the compiled program's own script (the
-// page has no script of its own, so that it runs under a policy that allows none inline).
+// The page's side of a program's start, put before the compiled program's own script, which
+// the page's own script loads (page_start.js).
 
 // The program measures its printout in the faces of its window, so it starts once they are
 // loaded: the machine's own Liberation Sans or its equal where installed, else the copies
@@ -11,13 +11,18 @@ Module.preRun = [function () {
 }];
 
 // The program's WebAssembly is compiled as it streams in. A browser that refuses the fetch to a
-// page opened from a file leaves the program unstarted; the page says then how to open it.
-// Elsewhere a fetch fails when the page is left while it loads, or when the network is gone.
+// page opened from a file leaves the program unstarted; the page says then how to open it, and
+// shows no window. Elsewhere a fetch fails when the page is left while it loads, or when the
+// network is gone.
 Module.instantiateWasm = function (imports, receiveInstance) {
   WebAssembly.instantiateStreaming(fetch(wasmBinaryFile, { credentials: "same-origin" }), imports)
     .then(function (result) { receiveInstance(result.instance, result.module); }, function (failure) {
-      if (location.protocol === "file:") document.getElementById("frame-file-note").hidden = false;
-      else console.error("The program could not be loaded: " + failure);
+      if (location.protocol === "file:") {
+        document.getElementById("frame-file-note").hidden = false;
+        document.getElementById("frame-window").hidden = true;
+      } else {
+        console.error("The program could not be loaded: " + failure);
+      }
     });
   return {};
 };

@@ -1,0 +1,160 @@
+#include "frame/web/window_markup.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+#include "frame/forms/control_kinds.hpp"
+#include "frame/forms/layout_rules.hpp"
+
+namespace frame {
+namespace {
+
+std::string attribute(std::string_view name, std::string_view value) {
+    std::string text = " ";
+    text.append(name).append("=\"").append(escapedText(value)).append("\"");
+    return text;
+}
+
+// The element's tag and the attributes its kind always has; what the kind can do
+// (control_kinds.hpp) is added by controlElement for every kind alike.
+std::pair<std::string_view, std::string_view> kindElement(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::CommandButton: return {"button", " type=\"button\""};
+    case ControlKind::TextBox:
+        return {"input", " type=\"text\" autocomplete=\"off\" spellcheck=\"false\""};
+    case ControlKind::Label: return {"label", ""};
+    case ControlKind::PictureBox: return {"canvas", " role=\"img\""};
+    }
+    return {"div", ""};
+}
+
+std::string controlElement(const WindowDescription& window, std::size_t index,
+                           const ShownControl& shown, bool autofocus) {
+    const ControlDescription& control = window.controls[index];
+    const ControlKindRow kind = controlKindRow(control.kind);
+    const auto [tag, always] = kindElement(control.kind);
+    std::string text = "<";
+    text.append(tag).append(always);
+    text += attribute("id", control.name) + " class=\"frame-control\"";
+    // A canvas takes the focus only when told.
+    if (kind.takesFocus && control.kind == ControlKind::PictureBox) text += " tabindex=\"0\"";
+    if (kind.namesABox) {
+        for (std::size_t box = 0; box < window.controls.size(); ++box)
+            if (buddyLabel(window, box) == index)
+                text += attribute("for", window.controls[box].name);
+    }
+    // A box that no label names, such as a picture box, is named by its description.
+    if (!control.accessibleName.empty()) text += attribute("aria-label", control.accessibleName);
+    if (control.kind == ControlKind::TextBox && !shown.text.empty())
+        text += attribute("value", shown.text);
+    if (!shown.visible) text += " hidden";
+    if (!shown.enabled) text += " disabled";
+    if (autofocus) text += " autofocus";
+    text += ">";
+    if (control.kind == ControlKind::TextBox) return text;  // a void element
+    if (kind.hasCaption) text += escapedText(shown.caption);
+    return text.append("</").append(tag).append(">");
+}
+
+// A control's name as a CSS identifier: letters, digits, '_' and '-' as they are, except a
+// digit or a '-' and digit at its start; anything else by its code.
+std::string cssIdentifier(std::string_view name) {
+    std::string text;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        const bool digit = c >= '0' && c <= '9';
+        const bool plain = digit || c == '_' || c == '-' || c >= 0x80 || (c >= 'a' && c <= 'z') ||
+                           (c >= 'A' && c <= 'Z');
+        const bool leading = i == 0 || (i == 1 && name[0] == '-');
+        if (plain && !(digit && leading)) {
+            text += static_cast<char>(c);
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\%x ", c);
+            text += code;
+        }
+    }
+    return text;
+}
+
+std::string pixels(int twips) { return std::to_string(twipsToPixels(twips)) + "px"; }
+
+}  // namespace
+
+std::string cssFont(const FontDescription& font) {
+    const int points = font.stored() ? font.points : defaultFontPoints;
+    return std::to_string(points) + "pt \"Liberation Sans\", sans-serif";
+}
+
+std::string escapedText(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        // The parser would make a carriage return a line feed; a reference keeps it.
+        case '\r': escaped += "&#13;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::vector<ShownControl> describedControls(const WindowDescription& window) {
+    std::vector<ShownControl> shown;
+    for (const ControlDescription& control : window.controls)
+        shown.push_back({.caption = std::string(control.caption)});
+    return shown;
+}
+
+std::optional<std::size_t> firstFocusable(const WindowDescription& window,
+                                          std::span<const ShownControl> shown) {
+    for (std::size_t index : tabChain(window))
+        if (shown[index].visible && shown[index].enabled) return index;
+    return std::nullopt;
+}
+
+std::vector<std::size_t> documentOrder(const WindowDescription& window) {
+    std::vector<std::size_t> order(window.controls.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return window.controls[a].tabIndex < window.controls[b].tabIndex;
+    });
+    return order;
+}
+
+std::string windowContents(const WindowDescription& window, std::span<const ShownControl> shown,
+                           std::optional<std::size_t> autofocus) {
+    // The caption is the page's one heading, shown as the window's title bar.
+    std::string text = "<h1 class=\"frame-title-bar\">" + escapedText(window.caption) + "</h1>";
+    text += "<div class=\"frame-client-area\">";
+    for (std::size_t index : documentOrder(window))
+        text += controlElement(window, index, shown[index], autofocus == index);
+    return text + "</div>";
+}
+
+std::string windowElement(const WindowDescription& window, std::span<const ShownControl> shown) {
+    // The window holds the focus itself only when no control of it can.
+    std::string text = "<main id=\"frame-window\" aria-busy=\"true\" tabindex=\"-1\"";
+    text += attribute("aria-label", window.caption) + ">";
+    return text + windowContents(window, shown, firstFocusable(window, shown)) + "</main>";
+}
+
+std::string windowStyle(const WindowDescription& window) {
+    const std::string windowFont = cssFont(window.font);
+    std::string text = "/* Written from the window's description by the build. */\n";
+    text += "#frame-window .frame-client-area { width: " + pixels(window.width) +
+            "; height: " + pixels(window.height) + "; font: " + windowFont + "; }\n";
+    for (const ControlDescription& control : window.controls) {
+        text += "#" + cssIdentifier(control.name) + " { left: " + pixels(control.left) +
+                "; top: " + pixels(control.top) + "; width: " + pixels(control.width) +
+                "; height: " + pixels(control.height) +
+                "; font: " + (control.font.stored() ? cssFont(control.font) : windowFont) + "; }\n";
+    }
+    return text;
+}
+
+}  // namespace frame
