@@ -20,6 +20,11 @@ using emscripten::val;
 EM_JS(void, frame_define_text_box_rule, (), {
     Module.frameKeepTextBoxRule = (box, limit, droppedCharacters) => {
         const dropped = new RegExp("[" + droppedCharacters + "]", "gu");
+        // A box the page showed before the program ran may already hold what was typed or
+        // pasted into it meanwhile: that text is kept as an edit would be, and one that does
+        // not fit gives way to the text the box was shown with.
+        const given = box.value.replace(dropped, "");
+        box.value = given.length > limit ? box.defaultValue : given;
         let before = box.value;
         box.addEventListener("beforeinput", (event) => {
             before = box.value;

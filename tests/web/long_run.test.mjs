@@ -101,7 +101,12 @@ for (const { from, go, stop } of leftPages) {
       await page.goto(`${server.origin}${from}`);
       if (from !== "/index.html") await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
       await go(page);
-      await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
+      // Asked for on the page being left, a wait for a ready window could find that page's.
+      await eventually("sumatoria's page is ready", async () => {
+        const at = await page.evaluate(() =>
+          `${location.pathname} ${document.querySelector("#frame-window[data-ready]") !== null}`).catch(() => "");
+        return at === "/sumatoria/index.html true" ? undefined : `at ${JSON.stringify(at)}`;
+      }, 20000);
       await page.evaluate(() => { window.frameLeftAndBack = true; });
       await play(page, "sumatoria", startALongRun);
       await page.waitForSelector("dialog[open]:has(progress)", { timeout: 5000 });

@@ -87,3 +87,24 @@ test("what is typed and clicked before the program runs is given to it once it r
   assert.equal(await page.$eval("#EBvalor", (box) => box.value), "7");
   await page.close();
 });
+
+// What a paste or an input method put into a box before the program ran is held to the box's
+// rule once it runs, as an edit made afterwards would be.
+test("a text put into a box before the program runs is held to the box's rule once it runs", async () => {
+  const cases = [
+    { given: "\uFEFF42", kept: "42" },
+    { given: "1".repeat(32768), kept: "" },
+  ];
+  for (const { given, kept } of cases) {
+    holdScripts();
+    const page = await browser.newPage();
+    await page.goto(`${front.origin}/cincoval/index.html`, { waitUntil: "domcontentloaded" });
+    await page.waitForSelector("#EBvalor:focus");
+    await page.evaluate((text) => document.execCommand("insertText", false, text), given);
+    assert.equal(await page.$eval("#EBvalor", (box) => box.value.length), given.length, "the text went in");
+    release();
+    await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
+    assert.equal(await page.$eval("#EBvalor", (box) => box.value), kept);
+    await page.close();
+  }
+});
