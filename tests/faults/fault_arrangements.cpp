@@ -26,15 +26,9 @@ std::optional<e2e::Node> find(const e2e::Node& root, AtspiRole role, const std::
     return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
 }
 
-std::optional<e2e::Node> applicationOf(processes::ChildProcess& process) {
-    for (const e2e::Node& node : e2e::desktop().children())
-        if (node.processId() == process.pid()) return node;
-    return std::nullopt;
-}
-
 // The dialog of the program on show: the progress dialog of a long run, or an error's box.
 std::optional<e2e::Node> showingDialog(processes::ChildProcess& process) {
-    const auto program = applicationOf(process);
+    const auto program = e2e::applicationOf(process.pid());
     if (!program) return std::nullopt;
     for (const e2e::Node& child : program->children())
         if ((child.role() == ATSPI_ROLE_DIALOG || child.role() == ATSPI_ROLE_ALERT) &&
@@ -49,7 +43,7 @@ std::optional<e2e::Node> showingDialog(processes::ChildProcess& process) {
 void pressSumatoria(processes::ChildProcess& process, const char* a, const char* b, const char* x) {
     std::optional<e2e::Node> window;
     ASSERT_TRUE(waitUntil(10s, [&] {
-        if (const auto program = applicationOf(process))
+        if (const auto program = e2e::applicationOf(process.pid()))
             window = find(*program, ATSPI_ROLE_FRAME, "Form1");
         return window.has_value();
     })) << "sumatoria's window never reached the accessibility bus";
