@@ -68,7 +68,7 @@ void hungSessionBus(Setting& s) {
 void hungAccessibilityBus(Setting& s) {
     s.silentBus.emplace(s.folder.path() / "accessibility-bus");
     announceAccessibilityBus(s.display, s.silentBus->address());
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 // The bus named by AT_SPI_BUS_ADDRESS, which a program takes for its accessibility bus before
@@ -101,7 +101,7 @@ void addressSpaceBelowTheMinimum(Setting& s) {
 void addressSpaceAtTheMinimum(Setting& s) {
     if (!addressSpaceLimitsApply) s.skipped = "built with AddressSanitizer";
     s.prefix = {"prlimit", limitAddressSpace(std::uint64_t{192} << 20), "--"};
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 // A user allowed no process beyond the program's own: Qt cannot start any of its threads.
@@ -141,7 +141,7 @@ void openFilesBelowTheMinimum(Setting& s) { s.prefix = {"prlimit", "--nofile=5",
 // The same soft limit, below a hard one that lets the program raise it.
 void openFilesRaisable(Setting& s) {
     s.prefix = {"prlimit", "--nofile=5:1024", "--"};
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 // A 64 KiB stack, as `ulimit -s 64` leaves a shell.
@@ -177,7 +177,7 @@ void displayOfItsOwn(Setting& s) {
     s.display = s.xServer->display();
     s.environment.push_back("DISPLAY=" + s.display);
     // Reachable through the desktop's accessibility bus, which the session bus names.
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 void accessibilityOn(Setting& s) { s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"); }
