@@ -303,6 +303,18 @@ std::optional<Node> applicationOf(int processId) {
     return std::nullopt;
 }
 
+std::vector<Node> showingDialogsOf(int processId) {
+    std::vector<Node> dialogs;
+    const auto application = applicationOf(processId);
+    if (!application) return dialogs;
+    for (const Node& child : application->children()) {
+        const AtspiRole role = child.role();
+        if ((role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT) && child.showing())
+            dialogs.push_back(child);
+    }
+    return dialogs;
+}
+
 void pumpEvents() {
     while (g_main_context_iteration(nullptr, FALSE)) {
     }

@@ -79,6 +79,9 @@ std::string dump(const Node& root);
 Node desktop();
 // The application on the accessibility bus that the process of that id runs, if it is there.
 std::optional<Node> applicationOf(int processId);
+// The dialogs and message boxes on show of that application, in its order; none when the
+// application is not on the bus.
+std::vector<Node> showingDialogsOf(int processId);
 // Delivers the accessibility events that have arrived, without blocking.
 void pumpEvents();
 

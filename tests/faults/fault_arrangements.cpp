@@ -28,13 +28,9 @@ std::optional<e2e::Node> find(const e2e::Node& root, AtspiRole role, const std::
 
 // The dialog of the program on show: the progress dialog of a long run, or an error's box.
 std::optional<e2e::Node> showingDialog(processes::ChildProcess& process) {
-    const auto program = e2e::applicationOf(process.pid());
-    if (!program) return std::nullopt;
-    for (const e2e::Node& child : program->children())
-        if ((child.role() == ATSPI_ROLE_DIALOG || child.role() == ATSPI_ROLE_ALERT) &&
-            child.showing())
-            return child;
-    return std::nullopt;
+    const std::vector<e2e::Node> dialogs = e2e::showingDialogsOf(process.pid());
+    if (dialogs.empty()) return std::nullopt;
+    return dialogs.front();
 }
 
 // A press of sumatoria's button with a, b and x typed in, made as an accessibility client makes
