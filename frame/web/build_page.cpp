@@ -25,10 +25,10 @@ val windowElement(const WindowDescription& description) {
         window.set("id", "frame-window");
         dom::document()["body"].call<void>("appendChild", window);
     }
-    if (window["childElementCount"].as<int>() == 0) {
-        const std::vector<ShownControl> shown = describedControls(description);
-        window.set("innerHTML", windowContents(description, shown, std::nullopt));
-    }
+    // The build's markup has the window's attributes and the page's title already.
+    if (window["childElementCount"].as<int>() != 0) return window;
+    const std::vector<ShownControl> shown = describedControls(description);
+    window.set("innerHTML", windowContents(description, shown, std::nullopt));
     // The window holds the focus itself only when no control of it can.
     window.set("tabIndex", -1);
     dom::setAttribute(window, "aria-label", std::string(description.caption));
