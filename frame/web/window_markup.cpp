@@ -24,7 +24,8 @@ std::pair<std::string_view, std::string_view> kindElement(ControlKind kind) {
     case ControlKind::TextBox:
         return {"input", " type=\"text\" autocomplete=\"off\" spellcheck=\"false\""};
     case ControlKind::Label: return {"label", ""};
-    case ControlKind::PictureBox: return {"canvas", " role=\"img\""};
+    // A canvas takes the focus only when told.
+    case ControlKind::PictureBox: return {"canvas", " role=\"img\" tabindex=\"0\""};
     }
     return {"div", ""};
 }
@@ -37,8 +38,6 @@ std::string controlElement(const WindowDescription& window, std::size_t index,
     std::string text = "<";
     text.append(tag).append(always);
     text += attribute("id", control.name) + " class=\"frame-control\"";
-    // A canvas takes the focus only when told.
-    if (kind.takesFocus && control.kind == ControlKind::PictureBox) text += " tabindex=\"0\"";
     if (kind.namesABox) {
         for (std::size_t box = 0; box < window.controls.size(); ++box)
             if (buddyLabel(window, box) == index)
