@@ -41,7 +41,7 @@ val windowElement(const WindowDescription& description) {
 void buildPage(FormWidgets& widgets, const WindowDescription& description) {
     widgets.window = windowElement(description);
     const val elements = widgets.window["lastElementChild"]["children"];
-    const std::vector<std::size_t> order = documentOrder(description);
+    const std::vector<std::size_t> order = tabOrder(description);
     widgets.controls.reserve(order.size());
     for (const ControlDescription& control : description.controls)
         widgets.controls.emplace_back(control.name, control.kind, val::undefined());

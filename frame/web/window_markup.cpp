@@ -1,8 +1,6 @@
 #include "frame/web/window_markup.hpp"
 
-#include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 #include "frame/forms/control_kinds.hpp"
 #include "frame/forms/layout_rules.hpp"
@@ -116,21 +114,12 @@ std::optional<std::size_t> firstFocusable(const WindowDescription& window,
     return std::nullopt;
 }
 
-std::vector<std::size_t> documentOrder(const WindowDescription& window) {
-    std::vector<std::size_t> order(window.controls.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return window.controls[a].tabIndex < window.controls[b].tabIndex;
-    });
-    return order;
-}
-
 std::string windowContents(const WindowDescription& window, std::span<const ShownControl> shown,
                            std::optional<std::size_t> autofocus) {
     // The caption is the page's one heading, shown as the window's title bar.
     std::string text = "<h1 class=\"frame-title-bar\">" + escapedText(window.caption) + "</h1>";
     text += "<div class=\"frame-client-area\">";
-    for (std::size_t index : documentOrder(window))
+    for (std::size_t index : tabOrder(window))
         text += controlElement(window, index, shown[index], autofocus == index);
     return text + "</div>";
 }
