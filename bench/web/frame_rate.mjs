@@ -7,6 +7,7 @@
 //
 //   CINCO_WEB_BROWSER=firefox node bench/web/frame_rate.mjs RUNS PAGES_DIR...
 import { launchBrowser, browserName, servePages } from "../../tests/web/support/browser.mjs";
+import { median, pressSumatoria } from "./measures.mjs";
 
 const [runsText, ...pagesDirs] = process.argv.slice(2);
 const runs = Number(runsText ?? 7);
@@ -21,20 +22,6 @@ for (const dir of pagesDirs) {
   await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
   sides.push({ dir, server, page, rates: [], times: [] });
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
-// Starts a press and resolves, with its time, when the live region announces its sum.
-const press = (page, b, x) => page.evaluate(async (b, x) => {
-  const set = (id, text) => { document.getElementById(id).value = text; };
-  set("EBa", "1"); set("EBb", b); set("EBx", x);
-  const announced = new Promise((resolve) => new MutationObserver(resolve)
-    .observe(document.querySelector("[aria-live]"), { childList: true }));
-  const start = performance.now();
-  document.getElementById("Csuma").click();
-  await announced;
-  return performance.now() - start;
-}, b, x);
 
 // Frames drawn a second over three seconds of a run that goes on for hours, once its dialog
 // shows; Escape then stops it.
@@ -62,7 +49,7 @@ async function framesPerSecond(page) {
 for (let run = -2; run < runs; run++) {  // two rounds warm up and are not counted
   for (const side of sides) {
     await side.page.bringToFront();
-    const time = await press(side.page, "10000000", "0.25");
+    const { time } = await pressSumatoria(side.page, "10000000", "0.25");
     const rate = await framesPerSecond(side.page);
     if (run < 0) continue;
     side.times.push(time); side.rates.push(rate);

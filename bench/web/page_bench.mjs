@@ -15,6 +15,7 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
+import { median, pressSumatoria } from "./measures.mjs";
 import { measurePrintout } from "./printout_bench.mjs";
 
 const [buildDir, runsText] = process.argv.slice(2);
@@ -25,11 +26,6 @@ const programs = readFileSync(path.join(buildDir, "web-build/programs.txt"), "ut
 const server = await servePages(path.resolve(buildDir), 0, { policy: false });
 const browser = await launchBrowser();
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const row = (...cells) => console.log(`| ${cells.join(" | ")} |`);
 const fixed = (value, digits) => value.toFixed(digits);
 
@@ -127,16 +123,7 @@ let handlerSum = "", plainSum = "";
 // not counted.
 const warmUpRuns = 5;
 for (let run = -warmUpRuns; run < loopRuns; run++) {
-  const handler = await sumatoria.evaluate(async () => {
-    const set = (id, text) => { document.getElementById(id).value = text; };
-    set("EBa", "1"); set("EBb", "10000000"); set("EBx", "0.25");
-    const announced = new Promise((resolve) => new MutationObserver(resolve)
-      .observe(document.querySelector("[aria-live]"), { childList: true }));
-    const start = performance.now();
-    document.getElementById("Csuma").click();
-    await announced;
-    return { time: performance.now() - start, sum: document.getElementById("EBsuma").value };
-  });
+  const handler = await pressSumatoria(sumatoria, "10000000", "0.25");
   const loop = await plain.evaluate(() => {
     const start = performance.now();
     const sum = Module._plainSummation(1, 1e7, 0.25);

@@ -22,6 +22,7 @@ import { writeFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { launchBrowser, servePages } from "../../tests/web/support/browser.mjs";
+import { median } from "./measures.mjs";
 
 const programUrl = "/web/contador/index.html";
 const bareUrl = "/web-bench/bare_printout.html";
@@ -154,12 +155,6 @@ async function timePresses(browser, url, ready, timed) {
   await page.close();
   return times;
 }
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // The rows of the three presses, [measure, ours, bare, ratio, aim], from runs runs of each side
 // taking turns, after one that is not counted.

@@ -297,6 +297,12 @@ Node desktop() {
     return Node(root);
 }
 
+std::optional<Node> applicationOf(int processId) {
+    for (const Node& application : desktop().children())
+        if (application.processId() == processId) return application;
+    return std::nullopt;
+}
+
 void pumpEvents() {
     while (g_main_context_iteration(nullptr, FALSE)) {
     }

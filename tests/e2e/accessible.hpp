@@ -77,6 +77,8 @@ std::string dump(const Node& root);
 
 // The desktop: its children are the applications on the accessibility bus.
 Node desktop();
+// The application on the accessibility bus that the process of that id runs, if it is there.
+std::optional<Node> applicationOf(int processId);
 // Delivers the accessibility events that have arrived, without blocking.
 void pumpEvents();
 

@@ -71,11 +71,7 @@ Program::Program(const std::string& executable, const std::string& title)
                                    "QT_ACCESSIBILITY=1"})) {
     const int pid = process_->pid();
     application_ = waitForNode("the application of process " + std::to_string(pid),
-                               [pid]() -> std::optional<Node> {
-                                   for (const Node& app : desktop().children())
-                                       if (app.processId() == pid) return app;
-                                   return std::nullopt;
-                               });
+                               [pid] { return applicationOf(pid); });
     window_ = waitForNode("the window " + quoted(title), [this, title]() -> std::optional<Node> {
         for (const Node& child : application_.children())
             if (child.name() == title && child.showing()) return child;

@@ -84,13 +84,12 @@ TEST_F(SumatoriaLongRun, ClosingTheWindowUnderTheDialogEndsTheProgram) {
 // The message boxes the program has open, as the accessibility tree shows them.
 std::vector<e2e::Node> openMessageBoxes(e2e::Program& program) {
     std::vector<e2e::Node> boxes;
-    for (const e2e::Node& application : e2e::desktop().children()) {
-        if (application.processId() != program.process().pid()) continue;
-        for (const e2e::Node& child : application.children()) {
-            const AtspiRole role = child.role();
-            if ((role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT) && child.showing())
-                boxes.push_back(child);
-        }
+    const auto application = e2e::applicationOf(program.process().pid());
+    if (!application) return boxes;
+    for (const e2e::Node& child : application->children()) {
+        const AtspiRole role = child.role();
+        if ((role == ATSPI_ROLE_DIALOG || role == ATSPI_ROLE_ALERT) && child.showing())
+            boxes.push_back(child);
     }
     return boxes;
 }

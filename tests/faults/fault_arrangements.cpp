@@ -26,15 +26,9 @@ std::optional<e2e::Node> find(const e2e::Node& root, AtspiRole role, const std::
     return e2e::findFirst(root, e2e::hasRoleAndName(role, name));
 }
 
-std::optional<e2e::Node> applicationOf(processes::ChildProcess& process) {
-    for (const e2e::Node& node : e2e::desktop().children())
-        if (node.processId() == process.pid()) return node;
-    return std::nullopt;
-}
-
 // The dialog of the program on show: the progress dialog of a long run, or an error's box.
 std::optional<e2e::Node> showingDialog(processes::ChildProcess& process) {
-    const auto program = applicationOf(process);
+    const auto program = e2e::applicationOf(process.pid());
     if (!program) return std::nullopt;
     for (const e2e::Node& child : program->children())
         if ((child.role() == ATSPI_ROLE_DIALOG || child.role() == ATSPI_ROLE_ALERT) &&
@@ -49,7 +43,7 @@ std::optional<e2e::Node> showingDialog(processes::ChildProcess& process) {
 void pressSumatoria(processes::ChildProcess& process, const char* a, const char* b, const char* x) {
     std::optional<e2e::Node> window;
     ASSERT_TRUE(waitUntil(10s, [&] {
-        if (const auto program = applicationOf(process))
+        if (const auto program = e2e::applicationOf(process.pid()))
             window = find(*program, ATSPI_ROLE_FRAME, "Form1");
         return window.has_value();
     })) << "sumatoria's window never reached the accessibility bus";
@@ -74,7 +68,7 @@ void hungSessionBus(Setting& s) {
 void hungAccessibilityBus(Setting& s) {
     s.silentBus.emplace(s.folder.path() / "accessibility-bus");
     announceAccessibilityBus(s.display, s.silentBus->address());
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 // The bus named by AT_SPI_BUS_ADDRESS, which a program takes for its accessibility bus before
@@ -107,7 +101,7 @@ void addressSpaceBelowTheMinimum(Setting& s) {
 void addressSpaceAtTheMinimum(Setting& s) {
     if (!addressSpaceLimitsApply) s.skipped = "built with AddressSanitizer";
     s.prefix = {"prlimit", limitAddressSpace(std::uint64_t{192} << 20), "--"};
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 // A user allowed no process beyond the program's own: Qt cannot start any of its threads.
@@ -147,7 +141,7 @@ void openFilesBelowTheMinimum(Setting& s) { s.prefix = {"prlimit", "--nofile=5",
 // The same soft limit, below a hard one that lets the program raise it.
 void openFilesRaisable(Setting& s) {
     s.prefix = {"prlimit", "--nofile=5:1024", "--"};
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 // A 64 KiB stack, as `ulimit -s 64` leaves a shell.
@@ -183,7 +177,7 @@ void displayOfItsOwn(Setting& s) {
     s.display = s.xServer->display();
     s.environment.push_back("DISPLAY=" + s.display);
     // Reachable through the desktop's accessibility bus, which the session bus names.
-    s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1");
+    accessibilityOn(s);
 }
 
 void accessibilityOn(Setting& s) { s.environment.push_back("QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"); }
