@@ -1,6 +1,7 @@
 #include "frame/forms/layout_rules.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace frame {
 namespace {
@@ -12,14 +13,19 @@ bool sameRow(const ControlDescription& a, const ControlDescription& b) {
 
 }  // namespace
 
-std::vector<std::size_t> tabChain(const WindowDescription& window) {
-    std::vector<std::size_t> chain;
-    for (std::size_t i = 0; i < window.controls.size(); ++i) {
-        if (controlKindRow(window.controls[i].kind).takesFocus) chain.push_back(i);
-    }
-    std::stable_sort(chain.begin(), chain.end(), [&](std::size_t a, std::size_t b) {
+std::vector<std::size_t> tabOrder(const WindowDescription& window) {
+    std::vector<std::size_t> order(window.controls.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return window.controls[a].tabIndex < window.controls[b].tabIndex;
     });
+    return order;
+}
+
+std::vector<std::size_t> tabChain(const WindowDescription& window) {
+    std::vector<std::size_t> chain = tabOrder(window);
+    std::erase_if(
+        chain, [&](std::size_t i) { return !controlKindRow(window.controls[i].kind).takesFocus; });
     return chain;
 }
 

@@ -14,8 +14,11 @@ namespace frame {
 // The runtime's default font size, for windows and controls that store no font.
 inline constexpr int defaultFontPoints = 8;
 
-// The indices of the controls whose kind takes the focus (control_kinds.hpp), in ascending
-// tab position.
+// The indices of all the controls in ascending tab position, the description's order among
+// equal ones.
+std::vector<std::size_t> tabOrder(const WindowDescription& window);
+
+// Of those, the controls whose kind takes the focus (control_kinds.hpp).
 std::vector<std::size_t> tabChain(const WindowDescription& window);
 
 // The label standing just left of the box at index box on the same row, which names the box

@@ -25,10 +25,10 @@ val windowElement(const WindowDescription& description) {
         window.set("id", "frame-window");
         dom::document()["body"].call<void>("appendChild", window);
     }
-    if (window["childElementCount"].as<int>() == 0) {
-        const std::vector<ShownControl> shown = describedControls(description);
-        window.set("innerHTML", windowContents(description, shown, std::nullopt));
-    }
+    // The build's markup has the window's attributes and the page's title already.
+    if (window["childElementCount"].as<int>() != 0) return window;
+    const std::vector<ShownControl> shown = describedControls(description);
+    window.set("innerHTML", windowContents(description, shown, std::nullopt));
     // The window holds the focus itself only when no control of it can.
     window.set("tabIndex", -1);
     dom::setAttribute(window, "aria-label", std::string(description.caption));
@@ -41,7 +41,7 @@ val windowElement(const WindowDescription& description) {
 void buildPage(FormWidgets& widgets, const WindowDescription& description) {
     widgets.window = windowElement(description);
     const val elements = widgets.window["lastElementChild"]["children"];
-    const std::vector<std::size_t> order = documentOrder(description);
+    const std::vector<std::size_t> order = tabOrder(description);
     widgets.controls.reserve(order.size());
     for (const ControlDescription& control : description.controls)
         widgets.controls.emplace_back(control.name, control.kind, val::undefined());

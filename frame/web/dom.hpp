@@ -1,6 +1,7 @@
 #pragma once
 // The document calls that the web frame makes again and again, in one place: the element's
-// attributes and style are set through these, never directly.
+// attributes are set through these, never directly; its place and size come from the
+// window's style sheet (window_markup.hpp).
 
 #include <emscripten/val.h>
 
@@ -26,16 +27,10 @@ inline bool hasAttribute(const emscripten::val& element, const char* name) {
     return element.call<bool>("hasAttribute", std::string(name));
 }
 
-inline void setStyle(emscripten::val& element, const char* property, const std::string& value) {
-    element["style"].set(property, value);
-}
-
 // Calls the frame's function of that name (bound with EMSCRIPTEN_BINDINGS) on each event.
 inline void listen(emscripten::val& target, const char* event, const char* function) {
     target.call<void>("addEventListener", std::string(event),
                       emscripten::val::module_property(function));
 }
-
-inline std::string pixels(int value) { return std::to_string(value) + "px"; }
 
 }  // namespace frame::dom

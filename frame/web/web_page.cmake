@@ -41,9 +41,9 @@ endforeach()
 add_custom_target(frame_web_icons ALL DEPENDS ${web_icons})
 
 # What every program's script carries before the compiled program: its start on the page,
-# the fit to the screen and the dialogs' place, the tooltips of cut captions, the
-# picture boxes' drawing. The page itself
-# has no script, so that it runs under a policy that allows no inline script and no eval
+# the fit to the screen and the dialogs' place, the tooltips of cut captions, the picture
+# boxes' drawing. The page itself has no inline script (its one script, page_start.js, is a
+# file of its own), so that it runs under a policy that allows no inline script and no eval
 # (DYNAMIC_EXECUTION=0: embind calls through closures instead of compiled functions); the
 # program reads nothing else from its Module object; and no fallback for browsers without
 # TextDecoder nor errno kept for JavaScript code that sets none.

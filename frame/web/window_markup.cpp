@@ -1,8 +1,6 @@
 #include "frame/web/window_markup.hpp"
 
-#include <algorithm>
 #include <cstdio>
-#include <numeric>
 
 #include "frame/forms/control_kinds.hpp"
 #include "frame/forms/layout_rules.hpp"
@@ -24,7 +22,8 @@ std::pair<std::string_view, std::string_view> kindElement(ControlKind kind) {
     case ControlKind::TextBox:
         return {"input", " type=\"text\" autocomplete=\"off\" spellcheck=\"false\""};
     case ControlKind::Label: return {"label", ""};
-    case ControlKind::PictureBox: return {"canvas", " role=\"img\""};
+    // A canvas takes the focus only when told.
+    case ControlKind::PictureBox: return {"canvas", " role=\"img\" tabindex=\"0\""};
     }
     return {"div", ""};
 }
@@ -37,8 +36,6 @@ std::string controlElement(const WindowDescription& window, std::size_t index,
     std::string text = "<";
     text.append(tag).append(always);
     text += attribute("id", control.name) + " class=\"frame-control\"";
-    // A canvas takes the focus only when told.
-    if (kind.takesFocus && control.kind == ControlKind::PictureBox) text += " tabindex=\"0\"";
     if (kind.namesABox) {
         for (std::size_t box = 0; box < window.controls.size(); ++box)
             if (buddyLabel(window, box) == index)
@@ -117,21 +114,12 @@ std::optional<std::size_t> firstFocusable(const WindowDescription& window,
     return std::nullopt;
 }
 
-std::vector<std::size_t> documentOrder(const WindowDescription& window) {
-    std::vector<std::size_t> order(window.controls.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return window.controls[a].tabIndex < window.controls[b].tabIndex;
-    });
-    return order;
-}
-
 std::string windowContents(const WindowDescription& window, std::span<const ShownControl> shown,
                            std::optional<std::size_t> autofocus) {
     // The caption is the page's one heading, shown as the window's title bar.
     std::string text = "<h1 class=\"frame-title-bar\">" + escapedText(window.caption) + "</h1>";
     text += "<div class=\"frame-client-area\">";
-    for (std::size_t index : documentOrder(window))
+    for (std::size_t index : tabOrder(window))
         text += controlElement(window, index, shown[index], autofocus == index);
     return text + "</div>";
 }

@@ -45,10 +45,6 @@ std::string windowElement(const WindowDescription& window, std::span<const Shown
 // font (the pages' policy allows no style in the markup).
 std::string windowStyle(const WindowDescription& window);
 
-// The control indices in the order their elements stand in the client area: by tab position,
-// the description's order among equal ones.
-std::vector<std::size_t> documentOrder(const WindowDescription& window);
-
 // The font of the window or of a control, as CSS writes it.
 std::string cssFont(const FontDescription& font);
 
