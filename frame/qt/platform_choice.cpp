@@ -164,17 +164,20 @@ std::optional<int> choosePlatform(std::string_view programName, int argc, char**
     if (!request.askedBy.empty()) {
         const QStringList folders = pluginFolders(argc, argv);
         std::optional<std::vector<std::string>> installed;  // read when first needed
-        const auto isInstalled = [&](const std::string& name) {
-            if (ownPluginAnswers(folders, name)) return true;
+        const auto allInstalled = [&]() -> const std::vector<std::string>& {
             if (!installed) installed = installedPlatforms(folders);
-            return std::binary_search(installed->begin(), installed->end(), name);
+            return *installed;
+        };
+        const auto isInstalled = [&](const std::string& name) {
+            return ownPluginAnswers(folders, name) ||
+                   std::ranges::binary_search(allInstalled(), name);
         };
         std::erase_if(names, [&](const std::string& name) { return !isInstalled(name); });
         if (names.empty()) {
             sayLine(programName, "no se puede abrir la ventana: la plataforma gráfica «" +
                                      request.list + "» que pide " + request.askedBy +
                                      " no está instalada (las instaladas son " +
-                                     joined(installedPlatforms(folders)) + ")");
+                                     joined(allInstalled()) + ")");
             return 1;
         }
     }
