@@ -1,7 +1,22 @@
 #include "frame/forms/text_box_contents.hpp"
 
+#include <cstdint>
+#include <cstring>
+
 namespace frame {
 namespace {
+
+// Where the run of ASCII bytes that starts at `at` ends, read eight bytes at a time: the
+// texts counted, printouts most of all, are mostly digits and blanks.
+std::size_t asciiRunEnd(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if (word & highBits) break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+    return at;
+}
 
 // The bytes of the UTF-8 character that starts with the byte (a stray continuation byte or a
 // character cut short counts alone).
@@ -44,6 +59,10 @@ std::optional<std::string> textBoxContents(std::string_view text) {
 std::size_t utf16Length(std::string_view text) {
     std::size_t units = 0;
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t run = asciiRunEnd(text, at);
+        units += run - at;
+        at = run;
+        if (at == text.size()) break;
         const std::size_t bytes = characterBytes(text, at);
         units += utf16Units(bytes);
         at += bytes;

@@ -19,21 +19,6 @@ double checkedDouble(double value) {
     return value;
 }
 
-std::int16_t addChecked(std::int16_t left, std::int16_t right) {
-    const int sum = left + right;
-    if (sum < std::numeric_limits<std::int16_t>::min() ||
-        sum > std::numeric_limits<std::int16_t>::max()) {
-        raiseOverflow();
-    }
-    return static_cast<std::int16_t>(sum);
-}
-
-std::int32_t addChecked(std::int32_t left, std::int32_t right) {
-    std::int32_t sum = 0;
-    if (__builtin_add_overflow(left, right, &sum)) raiseOverflow();
-    return sum;
-}
-
 float toSingle(double value) noexcept {
     // Halfway between the largest single and 2^128: from there on, to nearest gives an
     // infinity. Below it the value rounds to a finite single; the explicit clamp keeps the

@@ -28,8 +28,21 @@ std::int16_t toInt16(double value);
 // (overflow), a NaN the floating-point error (invalid).
 double checkedDouble(double value);
 
-std::int16_t addChecked(std::int16_t left, std::int16_t right);
-std::int32_t addChecked(std::int32_t left, std::int32_t right);
+// Integer addition, with the overflow error. Inline: a handler adds at every pass of its
+// loops, and a call for each addition would cost it more than the addition.
+inline std::int16_t addChecked(std::int16_t left, std::int16_t right) {
+    std::int16_t sum = 0;
+    if (__builtin_add_overflow(left, right, &sum)) [[unlikely]]
+        raiseOverflow();
+    return sum;
+}
+
+inline std::int32_t addChecked(std::int32_t left, std::int32_t right) {
+    std::int32_t sum = 0;
+    if (__builtin_add_overflow(left, right, &sum)) [[unlikely]]
+        raiseOverflow();
+    return sum;
+}
 
 namespace detail {
 

@@ -3,6 +3,8 @@
 
 #include "frame/web/form_widgets.hpp"
 
+#include <emscripten.h>
+
 #include "frame/forms/form.hpp"
 #include "frame/web/picture_box_canvas.hpp"
 #include "frame/runtime/errors.hpp"
@@ -16,7 +18,19 @@ ControlEntry::ControlEntry(std::string_view name, ControlKind kind, val element)
 ControlEntry::ControlEntry(ControlEntry&&) noexcept = default;
 ControlEntry::~ControlEntry() = default;
 
-bool ControlEntry::visible() const { return !element["hidden"].as<bool>(); }
+namespace {
+
+// One call into the page for the look that every announcement takes at its control, rather
+// than embind's several for a property and its conversion.
+// clang-format off
+EM_JS(bool, frame_element_hidden, (emscripten::EM_VAL element), {
+    return Emval.toValue(element).hidden;
+});
+// clang-format on
+
+}  // namespace
+
+bool ControlEntry::visible() const { return !frame_element_hidden(element.as_handle()); }
 
 ControlEntry& FormWidgets::find(std::string_view name, ControlKind kind,
                                 std::string_view property) {

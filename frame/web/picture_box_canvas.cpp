@@ -116,7 +116,6 @@ void PictureBoxCanvas::draw() {
 // The items are drawn at the end of the handler, or when long work gives the page a turn.
 void PictureBoxCanvas::printText(std::string_view text) {
     printed_ += text;
-    added_ += text;
     published_ = false;
     // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
     if (y_ < height_) drawn_.push_back({std::string(text), 0, y_});
@@ -124,17 +123,20 @@ void PictureBoxCanvas::printText(std::string_view text) {
 
 void PictureBoxCanvas::endLine() {
     printed_ += '\n';
-    added_ += '\n';
     published_ = false;
     if (y_ < height_) {
         firstBelow_ = printed_.size();
     } else if (const auto span =
                    linesToLetGo(std::string_view(printed_), firstBelow_, ++linesBelow_)) {
+        // What the page has not been given yet is set apart before lines are let go, which
+        // may reach into it.
+        added_.append(printed_, unsent_);
         const std::string_view kept(printed_);
         const auto units = [](std::string_view text) { return double(utf16Length(text)); };
         edits_.insert(edits_.end(), {units(added_), units(kept.substr(0, span->start)),
                                      units(kept.substr(span->start, span->end - span->start))});
         printed_.erase(span->start, span->end - span->start);
+        unsent_ = printed_.size();
         linesBelow_ = keptLinesBelow;
     }
     y_ += lineSpacing_;
@@ -151,8 +153,12 @@ std::string PictureBoxCanvas::lastLine() const {
 void PictureBoxCanvas::publish() {
     draw();
     if (published_) return;
-    frame_update_printout(box_, added_.data(), added_.size(), edits_.data(), edits_.size());
+    // Where no lines were let go, which is most often, the new text goes from printed_.
+    std::string_view sent = std::string_view(printed_).substr(unsent_);
+    if (!added_.empty()) sent = added_.append(sent);
+    frame_update_printout(box_, sent.data(), sent.size(), edits_.data(), edits_.size());
     added_.clear();
+    unsent_ = printed_.size();
     edits_.clear();
     published_ = true;
 }

@@ -58,8 +58,11 @@ private:
     std::size_t undrawn_ = 0;   // where the items not drawn yet start in drawn_
     double drawnLineY_ = 0;     // the line on which the page left the print position x_
     std::string printed_;
-    bool published_ = true;       // the fallback content is printed_
-    std::string added_;           // printed since the fallback content was brought up to date
+    bool published_ = true;  // the fallback content is printed_
+    // What was printed since the fallback content was brought up to date: added_, then
+    // printed_ from unsent_ on (each text is kept once until lines are let go).
+    std::string added_;
+    std::size_t unsent_ = 0;
     std::vector<double> edits_;   // lines let go since then (frameUpdatePrintout's edits)
     std::size_t firstBelow_ = 0;  // where the lines below the bottom edge start in printed_
     std::size_t linesBelow_ = 0;  // lines ended below the edge that printed_ keeps

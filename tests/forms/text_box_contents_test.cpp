@@ -92,4 +92,17 @@ TEST(TextBoxContents, TypingIntoAFullBoxIsRefused) {
     EXPECT_EQ(box.text(), full.left(full.size() - 1) + "5");
 }
 
+// Text is counted in the UTF-16 units that the page's strings count, where the edits of a
+// picture box's kept text fall: runs of ASCII of every length around the eight bytes counted
+// at once, before and after characters of two, three and four bytes.
+TEST(TextBoxContents, TextIsCountedInTheUnitsOfTheToolkitsStrings) {
+    for (const char* other : {"", "ñ", "€", "😀", "ñ€😀 5"}) {
+        for (std::size_t ascii = 0; ascii <= 17; ++ascii) {
+            const std::string text = std::string(ascii, '7') + other + std::string(ascii, ' ');
+            EXPECT_EQ(frame::utf16Length(text), std::size_t(QString::fromStdString(text).size()))
+                << ascii << " bytes of ASCII around \"" << other << '"';
+        }
+    }
+}
+
 }  // namespace
