@@ -70,4 +70,6 @@ std::size_t utf16Length(std::string_view text) {
     return units;
 }
 
+bool isAscii(std::string_view text) { return asciiRunEnd(text, 0) == text.size(); }
+
 }  // namespace frame

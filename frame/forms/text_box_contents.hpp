@@ -25,4 +25,7 @@ std::optional<std::string> textBoxContents(std::string_view text);
 // The length of UTF-8 text in the UTF-16 code units that both toolkits' strings count.
 std::size_t utf16Length(std::string_view text);
 
+// Whether every byte of text is ASCII.
+bool isAscii(std::string_view text);
+
 }  // namespace frame

@@ -34,10 +34,10 @@ void resolutionChanged(val /*event*/) {
 // plain import: a press makes it once, with numbers only, so that it costs no conversions of
 // embind's, which also run slowly until the browser has optimised them.
 // clang-format off
-EM_JS(void, frame_update_printout, (int box, const char* added, std::size_t length,
+EM_JS(void, frame_update_printout, (int box, const char* added, std::size_t length, bool ascii,
                                     const double* edits, std::size_t count), {
     Module.frameUpdatePrintout(Module.framePrintouts[box], HEAPU8.subarray(added, added + length),
-                               HEAPF64.subarray(edits / 8, edits / 8 + count));
+                               ascii, HEAPF64.subarray(edits / 8, edits / 8 + count));
 });
 // clang-format on
 
@@ -104,8 +104,8 @@ void PictureBoxCanvas::draw() {
     }
     const auto bytesView = emscripten::typed_memory_view(bytes.size(), bytes.data());
     const auto itemsView = emscripten::typed_memory_view(items.size(), items.data());
-    x_ = val::module_property("frameDrawPrintout")(context_, val(bytesView), val(itemsView), x_,
-                                                   drawnLineY_, ascent_)
+    x_ = val::module_property("frameDrawPrintout")(context_, val(bytesView), isAscii(bytes),
+                                                   val(itemsView), x_, drawnLineY_, ascent_)
              .as<double>();
     for (std::size_t i = undrawn_; i < drawn_.size(); ++i)
         drawn_[i].x = items[3 * (i - undrawn_) + 2];
@@ -156,7 +156,8 @@ void PictureBoxCanvas::publish() {
     // Where no lines were let go, which is most often, the new text goes from printed_.
     std::string_view sent = std::string_view(printed_).substr(unsent_);
     if (!added_.empty()) sent = added_.append(sent);
-    frame_update_printout(box_, sent.data(), sent.size(), edits_.data(), edits_.size());
+    frame_update_printout(box_, sent.data(), sent.size(), isAscii(sent), edits_.data(),
+                          edits_.size());
     added_.clear();
     unsent_ = printed_.size();
     edits_.clear();

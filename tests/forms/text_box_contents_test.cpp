@@ -93,13 +93,16 @@ TEST(TextBoxContents, TypingIntoAFullBoxIsRefused) {
 }
 
 // Text is counted in the UTF-16 units that the page's strings count, where the edits of a
-// picture box's kept text fall: runs of ASCII of every length around the eight bytes counted
-// at once, before and after characters of two, three and four bytes.
+// picture box's kept text fall, and told ASCII or not, which decides how the page decodes it:
+// runs of ASCII of every length around the eight bytes read at once, before and after
+// characters of two, three and four bytes.
 TEST(TextBoxContents, TextIsCountedInTheUnitsOfTheToolkitsStrings) {
     for (const char* other : {"", "ñ", "€", "😀", "ñ€😀 5"}) {
         for (std::size_t ascii = 0; ascii <= 17; ++ascii) {
             const std::string text = std::string(ascii, '7') + other + std::string(ascii, ' ');
             EXPECT_EQ(frame::utf16Length(text), std::size_t(QString::fromStdString(text).size()))
+                << ascii << " bytes of ASCII around \"" << other << '"';
+            EXPECT_EQ(frame::isAscii(text), *other == '\0')
                 << ascii << " bytes of ASCII around \"" << other << '"';
         }
     }
