@@ -41,8 +41,11 @@ async function framesPerSecond(page) {
     };
     requestAnimationFrame(frame);
   }));
+  // Escape closes the dialog at once, and the run ends at its next turn: until then the
+  // window is busy and drops the next press.
   await page.keyboard.press("Escape");
-  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+  await page.waitForFunction(() => !document.querySelector("dialog[open]") &&
+    !document.getElementById("frame-window").hasAttribute("aria-busy"));
   return rate;
 }
 
