@@ -35,14 +35,11 @@ bool ControlEntry::visible() const { return !frame_element_hidden(element.as_han
 ControlEntry& FormWidgets::find(std::string_view name, ControlKind kind,
                                 std::string_view property) {
     // A handler names its controls with the literals of its window's description, which the
-    // linker keeps once: most calls find their control by where its name lies.
+    // linker keeps once: most calls find their control by where its name lies, and compare
+    // no letters.
     for (ControlEntry& entry : controls) {
-        if (entry.name.data() == name.data() && entry.name.size() == name.size() &&
-            entry.kind == kind)
+        if (entry.kind == kind && (entry.name.data() == name.data() || entry.name == name))
             return entry;
-    }
-    for (ControlEntry& entry : controls) {
-        if (entry.name == name && entry.kind == kind) return entry;
     }
     raiseControlCall(name, property);
 }

@@ -61,13 +61,13 @@ void watchResolution() {
 PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std::string& font)
     : canvas_(canvas),
       context_(canvas.call<val>("getContext", std::string("2d"))),
-      text_(dom::create("div")),
       width_(width),
       height_(height),
       font_(font) {
-    text_.set("className", "frame-printout");
-    canvas_.call<void>("appendChild", text_);
-    box_ = val::module_property("framePrintouts").call<int>("push", text_) - 1;
+    val text = dom::create("div");
+    text.set("className", "frame-printout");
+    canvas_.call<void>("appendChild", text);
+    box_ = val::module_property("framePrintouts").call<int>("push", text) - 1;
     fitResolution();
     const val metrics = context_.call<val>("measureText", std::string("0"));
     ascent_ = metrics["fontBoundingBoxAscent"].as<double>();
@@ -116,14 +116,12 @@ void PictureBoxCanvas::draw() {
 // The items are drawn at the end of the handler, or when long work gives the page a turn.
 void PictureBoxCanvas::printText(std::string_view text) {
     printed_ += text;
-    published_ = false;
     // Below the bottom edge nothing shows, so nothing is drawn; the text is kept all the same.
     if (y_ < height_) drawn_.push_back({std::string(text), 0, y_});
 }
 
 void PictureBoxCanvas::endLine() {
     printed_ += '\n';
-    published_ = false;
     if (y_ < height_) {
         firstBelow_ = printed_.size();
     } else if (const auto span =
@@ -152,7 +150,7 @@ std::string PictureBoxCanvas::lastLine() const {
 
 void PictureBoxCanvas::publish() {
     draw();
-    if (published_) return;
+    if (added_.empty() && unsent_ == printed_.size()) return;
     // Where no lines were let go, which is most often, the new text goes from printed_.
     std::string_view sent = std::string_view(printed_).substr(unsent_);
     if (!added_.empty()) sent = added_.append(sent);
@@ -161,7 +159,6 @@ void PictureBoxCanvas::publish() {
     added_.clear();
     unsent_ = printed_.size();
     edits_.clear();
-    published_ = true;
 }
 
 }  // namespace frame

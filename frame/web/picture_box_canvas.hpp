@@ -49,7 +49,6 @@ private:
 
     emscripten::val canvas_;
     emscripten::val context_;
-    emscripten::val text_;
     int box_ = 0;  // the fallback content's place among the page's printouts (printout.js)
     double x_ = 0, y_ = 0;
     double ascent_ = 0, lineSpacing_ = 0, width_ = 0, height_ = 0;
@@ -58,9 +57,9 @@ private:
     std::size_t undrawn_ = 0;   // where the items not drawn yet start in drawn_
     double drawnLineY_ = 0;     // the line on which the page left the print position x_
     std::string printed_;
-    bool published_ = true;  // the fallback content is printed_
     // What was printed since the fallback content was brought up to date: added_, then
-    // printed_ from unsent_ on (each text is kept once until lines are let go).
+    // printed_ from unsent_ on (each text is kept once until lines are let go); the fallback
+    // content is printed_ where both are empty.
     std::string added_;
     std::size_t unsent_ = 0;
     std::vector<double> edits_;   // lines let go since then (frameUpdatePrintout's edits)
