@@ -7,6 +7,7 @@
 #include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,17 +17,42 @@
 
 namespace {
 
+// The program's part of the table, or why it could not be read. The scenarios are listed as
+// the tests are discovered, so a program the table lacks must not stop the listing: it lists
+// no scenario, and the test ScenarioTable.HasThisProgram fails saying what is missing.
+struct Loaded {
+    std::optional<e2e::ProgramScenarios> table;
+    std::string problem;
+};
+
+const Loaded& loaded() {
+    static const Loaded once = [] {
+        try {
+            return Loaded{e2e::loadScenarios(CINCO_SCENARIO_TABLE, CINCO_E2E_NAME), ""};
+        } catch (const std::exception& error) {
+            return Loaded{std::nullopt, error.what()};
+        }
+    }();
+    return once;
+}
+
 const e2e::ProgramScenarios& table() {
-    static const e2e::ProgramScenarios scenarios =
-        e2e::loadScenarios(CINCO_SCENARIO_TABLE, CINCO_E2E_NAME);
-    return scenarios;
+    if (!loaded().table) throw std::runtime_error(loaded().problem);
+    return *loaded().table;
 }
 
 std::vector<e2e::Scenario> scenarios(bool main) {
     std::vector<e2e::Scenario> chosen;
-    for (const e2e::Scenario& scenario : table().scenarios)
+    if (!loaded().table) return chosen;
+    for (const e2e::Scenario& scenario : loaded().table->scenarios)
         if (scenario.screenshot == main) chosen.push_back(scenario);
     return chosen;
+}
+
+TEST(ScenarioTable, HasThisProgram) {
+    ASSERT_EQ(loaded().problem, "") << "write the program's scenarios into the table";
+    EXPECT_FALSE(scenarios(true).empty()) << "the table marks no scenario of "
+                                          << CINCO_E2E_NAME << " for its picture";
 }
 
 void playFromStart(const e2e::Scenario& scenario) {
@@ -82,5 +108,8 @@ TEST_P(MainScenario, Play) { playFromStart(GetParam()); }
 const auto scenarioName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Table, Scenarios, testing::ValuesIn(scenarios(false)), scenarioName);
 INSTANTIATE_TEST_SUITE_P(Table, MainScenario, testing::ValuesIn(scenarios(true)), scenarioName);
+// A program missing from the table has neither; ScenarioTable.HasThisProgram names it.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenarios);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MainScenario);
 
 }  // namespace
