@@ -16,7 +16,6 @@
 #include <set>
 #include <sstream>
 
-#include "bench/startup/bare_windows.hpp"
 #include "e2e/screen_reader_scenarios.hpp"
 #include "program_list.hpp"
 #include "programs.hpp"
@@ -100,8 +99,7 @@ std::set<std::string> asSet(const auto& names) { return {std::begin(names), std:
 std::vector<Table> tablesOfEveryProgram() {
     std::set<std::string> errors = asSet(programs_test::errorMessagePrograms());
     for (const auto& [name, reason] : programs_test::programsWithNoError()) errors.insert(name);
-    std::set<std::string> bareTwins, spoken;
-    for (const bare::Window& window : bare::windows) bareTwins.emplace(window.name);
+    std::set<std::string> spoken;
     for (const screen_reader::Scenario& scenario : screen_reader::scenarios())
         spoken.emplace(scenario.name);
     return {
@@ -109,7 +107,6 @@ std::vector<Table> tablesOfEveryProgram() {
         {"tests/programs/names_and_messages_test.cpp, the error messages or the programs with "
          "no error",
          errors},
-        {"bench/startup/bare_windows.hpp, the bare twins of the windows", bareTwins},
         {"tests/e2e/screen_reader_scenarios.hpp, what the screen reader says", spoken},
         {"tests/scenarios/scenarios.json, the scenarios both front ends play",
          scenarioTablePrograms()},

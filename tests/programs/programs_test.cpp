@@ -8,7 +8,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "bench/startup/bare_windows.hpp"
+#include "bare_windows.hpp"
 #include "contador/expected_printout.hpp"
 #include "frame/qt/fonts.hpp"
 #include "programs.hpp"
@@ -91,8 +91,9 @@ TEST_P(EveryProgram, DescriptionIsWellFormed) {
     EXPECT_EQ(program().problems(), std::vector<std::string>{});
 }
 
-// The bare window is written out by hand, so that the bare program stays free of the frame; a
-// change of the description that it does not follow would skew the start-up comparison.
+// The bare window is plain data that the build writes from the description, so that the bare
+// program stays free of the frame; a twin that differed from its window (a control left out, a
+// caption cut at a quote, a font taken from the wrong owner) would skew the start-up comparison.
 TEST_P(EveryProgram, BareTwinOfTheWindowIsItsDescriptionInPixels) {
     const auto found = std::ranges::find(bare::windows, GetParam().program, &bare::Window::name);
     ASSERT_NE(found, std::end(bare::windows));
