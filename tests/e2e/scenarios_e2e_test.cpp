@@ -51,8 +51,8 @@ std::vector<e2e::Scenario> scenarios(bool main) {
 
 TEST(ScenarioTable, HasThisProgram) {
     ASSERT_EQ(loaded().problem, "") << "write the program's scenarios into the table";
-    EXPECT_FALSE(scenarios(true).empty()) << "the table marks no scenario of "
-                                          << CINCO_E2E_NAME << " for its picture";
+    EXPECT_FALSE(scenarios(true).empty())
+        << "the table marks no scenario of " << CINCO_E2E_NAME << " for its picture";
 }
 
 void playFromStart(const e2e::Scenario& scenario) {
