@@ -16,19 +16,9 @@ const frame::Value step(std::int16_t{1});
 
 }  // namespace
 
-// Flattened, so that the counting loop is inlined here and the body, with every value
-// operation, into each stretch of its passes; the compiler's own limits would leave them calls
-// of their own. GCC flattens through every level, clang only the calls written in the function
-// itself: the body is therefore always inlined and flattened too, or under clang (the
-// WebAssembly build) each pass would call it, and it each value operation, through memory. (A
-// standard attribute in the body's place would apply to its type, hence the GNU form.)
-[[gnu::flatten]] double summation(const frame::Value& a, const frame::Value& b, double x) {
+double summation(const frame::Value& a, const frame::Value& b, double x) {
     double suma = 0;
-    // x is taken by value: the compiler then knows that writing the running sum leaves it
-    // unchanged and need not read it again at every pass.
-    // clang-format off
-    const auto pass = [&suma, x](const frame::Value& i) __attribute__((always_inline, flatten)) {
-        // clang-format on
+    const auto pass = [&suma, x](const frame::Value& i) {
         const double dosX = frame::addChecked(x, x);
         const frame::Value power = frame::variantPower(i, frame::Value(dosX));
         const frame::Value quotient = frame::variantDivide(power, frame::Value(x));

@@ -10,7 +10,7 @@
 //
 // The floating-point operations are inline and the only call on any of their paths is the
 // raise, which does not return: so a checked operation leaves nothing behind that the
-// optimizer has to assume could touch memory, and the summation's values stay in registers.
+// optimizer has to assume could touch memory, and a loop's values stay in registers.
 
 #include <cmath>
 #include <cstdint>
@@ -47,8 +47,8 @@ inline std::int32_t addChecked(std::int32_t left, std::int32_t right) {
 namespace detail {
 
 // True for an infinity or a NaN: the exponent bits all set. Tested on the bits, which takes
-// the processor fewer instructions than std::isfinite's compare against the largest double;
-// the summation's passes are short enough for that to show.
+// the processor fewer instructions than std::isfinite's compare against the largest double,
+// which counts in a loop whose passes are a few operations.
 inline bool notFinite(double value) { return (bitsOf(value) << 1) >= 0xFFE0'0000'0000'0000u; }
 inline bool notFinite(float value) { return (bitsOf(value) << 1) >= 0xFF00'0000u; }
 

@@ -63,8 +63,8 @@ inline bool countingIsSafe(double start, double last, double step) {
 }
 
 // Adds the step to any counter, checked; an addition that leaves it as it was is the overflow
-// error. Out of line: the general loop is not the summation's, and its cases of every type,
-// inlined, would only enlarge the function that the summation's loop runs in.
+// error. Out of line: it serves the general loop, not the stretches of a double counter, and
+// its cases of every type, inlined, would only enlarge the functions the loops run in.
 [[gnu::noinline]] void stepCounter(Value& counter, const Value& step);
 
 // The general loop, on any counter, with the checks of every addition.
@@ -115,10 +115,8 @@ struct CountingBounds {
 }  // namespace detail
 
 // The first form: body(counter) for each value of the counter, given as a const Value.
-// Flattened, so that the body is inlined into the loops: the summation spends most of its
-// time here, and a call per pass would cost more than the pass's own arithmetic. A caller
-// whose body keeps its results in the caller's variables (the summation's running sum)
-// flattens itself as well, so that this loop is inlined into it and those stay in registers.
+// Flattened, so that the body is inlined into the loops: a loop whose passes are a few value
+// operations would otherwise spend more on a call per pass than on the pass's arithmetic.
 template <class Body>
 [[gnu::flatten]] void countingLoop(const Value& start, const Value& end, const Value& step,
                                    Body&& body) {
@@ -152,10 +150,12 @@ template <class Body>
 // (a running sum, say). Its passes may run with their floating-point checks deferred to the end
 // of a stretch, and a stretch again with the checks of every pass where one is needed; the
 // accumulator, the result and the error raised, at the pass that meets it, are those of the
-// first form. Flattened as the first form.
+// first form. The passes run in stretches that inline the body (counting_stretches.hpp), so a
+// caller needs no attribute of its own; a body that captures by value what it only reads (a
+// factor, a bound) lets the compiler keep that in a register across the accumulator's stores.
 template <class Body>
-[[gnu::flatten]] void countingLoop(const Value& start, const Value& end, const Value& step,
-                                   double& accumulator, Body&& body) {
+void countingLoop(const Value& start, const Value& end, const Value& step, double& accumulator,
+                  Body&& body) {
     const detail::CountingBounds bounds(end, step);
     const Value counter = detail::countingOperand(start);
     const double first = variantToDouble(counter);

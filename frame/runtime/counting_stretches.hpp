@@ -21,15 +21,18 @@ inline constexpr double passesPerStretch = 4096;
 // the checks are always made.
 //
 // A stretch is a function of its own, whose loop is all it holds, so that the compiler keeps
-// the counter as it does in a plain loop. Where the loop lies in the function around it (the
-// checkpoint, the saved start, the replay), GCC gives the counter a place on the stack and
-// loads pow's argument from the store of the pass before: that wait on the way into pow costs
-// the summation 7 % of its speed. In the browser a stretch never suspends, so that the page
-// leaves its passes uninstrumented (frame/web/work_progress.cpp). It takes its own copy of the
-// body, so that what the body holds by value is known to be the stretch's alone and stays in
-// registers.
+// the counter in a register as it does in a plain loop. Where the loop lies in the function
+// around it (the checkpoint, the saved start, the replay), GCC gives the counter a place on the
+// stack and loads pow's argument from the store of the pass before, a wait on the way into
+// every pow. In the browser a stretch never suspends, so that the page leaves its passes
+// uninstrumented (frame/web/work_progress.cpp). It takes its own copy of the body, so that what
+// the body holds by value is known to be the stretch's alone and stays in registers.
+//
+// Flattened: the body and every value operation it makes are inlined into the stretch, through
+// every level (GCC and clang alike), so that a pass costs its own arithmetic and no calls.
 template <bool deferChecks, class Body>
-[[gnu::noinline]] double runStretch(double current, double stretchEnd, double step, Body body) {
+[[gnu::noinline, gnu::flatten]] double runStretch(double current, double stretchEnd, double step,
+                                                  Body body) {
     checksDeferred = deferChecks;
     do {
         body(Value(current));

@@ -3,8 +3,9 @@
 // with the type codes 0, 2, 3, 4, 5 and 8. A number lives in a union beside the tag, a text on
 // the heap behind a pointer in the same union, so a value holding a number never allocates and
 // copying or destroying it is a tag test and a few bytes. The arithmetic on two numbers where
-// a double is involved is inline and has nothing virtual in it, because the summation loop
-// runs on it; texts, the empty value and the other additions go to value.cpp.
+// a double is involved is inline and has nothing virtual in it, so that a loop on doubles
+// held in values runs as fast as one on doubles; texts, the empty value and the other
+// additions go to value.cpp.
 
 #include <cstddef>
 #include <cstdint>
@@ -112,7 +113,7 @@ private:
     friend void countingLoop(Value&, const Value&, const Value&, const Value&, Body&&);
 
     // Nothing but plain members: a value that holds a number is then a pair of scalars to
-    // the optimizer, which keeps the summation's temporaries in registers. A text lives on the
+    // the optimizer, which keeps a loop's temporaries in registers. A text lives on the
     // heap and is reached through its pointer.
     union Number {
         std::int16_t integer;
@@ -146,13 +147,18 @@ namespace detail {
 // The paths that are not inline: texts, the empty value, integers and singles. They take no
 // address of the caller's values, which are copied or give their text: a value whose address
 // went out of line on any path, even one never taken, stays in memory on every path, and clang
-// then keeps the summation's temporaries and their cleanups in the loop.
+// then keeps a loop's temporaries and their cleanups in memory.
 Value variantAddSlow(Value left, Value right);
 double textAsDouble(const std::string& text);
 }  // namespace detail
 
+// The operations below are always inlined, wherever they are called: their path for doubles
+// is then a plain double operation in the caller, and a loop on values keeps them out of
+// memory, with no call and no cleanup per pass (the compiler's own limits, or clang's flatten,
+// which reaches only the calls written in the flattened function, would leave some calls).
+//
 // The value as a double: numbers widened, nothing is 0, a text its numeric value.
-inline double variantToDouble(const Value& value) {
+[[gnu::always_inline]] inline double variantToDouble(const Value& value) {
     if (value.type_ == ValueType::Double) [[likely]]
         return value.number_.real;
     if (value.isNumber()) return value.numberAsDouble();
@@ -163,7 +169,7 @@ inline double variantToDouble(const Value& value) {
 // Variant addition: two texts are joined; two numbers are added in the wider of their types
 // (16-bit < 32-bit < single < double), checked; a text and a number join the text with the
 // number's text. Nothing counts as the 16-bit 0 or as the empty text beside a text.
-inline Value variantAdd(const Value& left, const Value& right) {
+[[gnu::always_inline]] inline Value variantAdd(const Value& left, const Value& right) {
     if (left.type_ == ValueType::Double && right.type_ == ValueType::Double) [[likely]]
         return Value(addChecked(left.number_.real, right.number_.real));
     // Two numbers of which one is a double add in double precision too.
@@ -177,11 +183,11 @@ inline Value variantAdd(const Value& left, const Value& right) {
 inline Value joinTexts(const Value& left, const Value& right) { return variantAdd(left, right); }
 
 // Power and division, in double precision and checked (see powerChecked, divideChecked).
-inline Value variantPower(const Value& base, const Value& exponent) {
+[[gnu::always_inline]] inline Value variantPower(const Value& base, const Value& exponent) {
     return Value(powerChecked(variantToDouble(base), variantToDouble(exponent)));
 }
 
-inline Value variantDivide(const Value& dividend, const Value& divisor) {
+[[gnu::always_inline]] inline Value variantDivide(const Value& dividend, const Value& divisor) {
     return Value(divideChecked(variantToDouble(dividend), variantToDouble(divisor)));
 }
 
