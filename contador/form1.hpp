@@ -3,10 +3,9 @@
 // twenty to a line, then a line with their sum. The window has no form-level variables; the
 // picture box keeps every printout, one below the other.
 
-#include <cstdint>
-
 #include "frame/forms/description.hpp"
 #include "frame/forms/form.hpp"
+#include "frame/runtime/print_statement.hpp"
 
 namespace contador {
 
@@ -16,14 +15,14 @@ void Bcorre_Click(Form1& form);
 
 extern const frame::ProjectDescription<Form1> project;
 
-// The handler's print lists as stored: the item count, then one code per item (its type code,
-// plus 0x40 for ";" after it or 0x80 for the end of the line after it).
+// The handler's print statements, each stored as its print list.
 namespace printLists {
-inline constexpr std::uint16_t number[] = {1, 0x0043};     // valor, a 32-bit integer;
-inline constexpr std::uint16_t lineBreak[] = {1, 0x0080};  // nothing, then end of line
-inline constexpr std::uint16_t closing[] = {1, 0x0088};    // "", then end of line
-inline constexpr std::uint16_t sumLabel[] = {1, 0x0048};   // "suma = ";
-inline constexpr std::uint16_t sum[] = {1, 0x0083};        // suma, then end of line
+using namespace frame::printing;
+inline constexpr auto number = frame::printStatement(longInteger, semicolon);  // valor;
+inline constexpr auto lineBreak = frame::printStatement();                     // (nothing)
+inline constexpr auto closing = frame::printStatement(text);                   // ""
+inline constexpr auto sumLabel = frame::printStatement(text, semicolon);       // "suma = ";
+inline constexpr auto sum = frame::printStatement(longInteger);                // suma
 }  // namespace printLists
 
 }  // namespace contador

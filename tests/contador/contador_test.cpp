@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QTest>
+#include <array>
 
 #include "contador/form1.hpp"
 #include "expected_printout.hpp"
@@ -265,6 +266,15 @@ TEST_P(PrintLists, DecodeToTheirOneItem) {
 namespace lists = contador::printLists;
 using frame::PrintSeparator;
 using frame::ValueType;
+
+// The statements store the codes that the program stored before they were written as
+// statements, which its printout and its pages were made with.
+using Stored = std::array<std::uint16_t, 2>;
+static_assert(lists::number == Stored{1, 0x0043});
+static_assert(lists::lineBreak == Stored{1, 0x0080});
+static_assert(lists::closing == Stored{1, 0x0088});
+static_assert(lists::sumLabel == Stored{1, 0x0048});
+static_assert(lists::sum == Stored{1, 0x0083});
 
 INSTANTIATE_TEST_SUITE_P(
     Contador, PrintLists,
