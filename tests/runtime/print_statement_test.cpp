@@ -27,8 +27,8 @@ static_assert(printStatement(text, semicolon) == Codes<2>{1, 0x0048});
 static_assert(printStatement(longInteger) == Codes<2>{1, 0x0083});
 static_assert(printStatement(nothing) == Codes<2>{1, 0x0080});
 // Several items, each kept on the line by its ";" but the last, which ends it.
-constexpr auto several = printStatement(text, semicolon, integer, semicolon, single, semicolon,
-                                        text, semicolon, real);
+constexpr auto several =
+    printStatement(text, semicolon, integer, semicolon, single, semicolon, text, semicolon, real);
 static_assert(several == Codes<6>{5, 0x0048, 0x0042, 0x0044, 0x0048, 0x0085});
 // Items side by side keep no separator between them.
 static_assert(printStatement(integer, semicolon, real, single) ==
