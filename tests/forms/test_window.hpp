@@ -1,6 +1,7 @@
 #pragma once
 // A small window of the frame's own for its tests: a label at tab position 0 beside a text
-// box, two buttons, one of them raising a chosen runtime error, and a hidden-by-Load label.
+// box, two buttons, one of them running what the test chooses (a runtime error, long work),
+// and a hidden-by-Load label.
 
 #include <functional>
 #include <string>
