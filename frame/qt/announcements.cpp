@@ -86,6 +86,4 @@ void Announcer::finish(bool completed) {
     notice_->show();
 }
 
-QString Announcer::lastNotice() const { return notice_ ? notice_->accessibleName() : QString(); }
-
 }  // namespace frame

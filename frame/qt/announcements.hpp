@@ -35,9 +35,6 @@ public:
     // The handler has returned, having run to its end or not.
     void finish(bool completed);
 
-    // The words of the last notice, for the frame's tests.
-    QString lastNotice() const;
-
 private:
     QString noticeText() const;
 

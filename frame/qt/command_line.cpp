@@ -161,7 +161,7 @@ std::optional<int> readCommandLine(std::string_view programName, int argc, char*
     const QString program = toQString(programName);
     bool platformGiven = false;
     // A program started with no arguments, as from its desktop entry, has nothing to parse;
-    // setting up the parser's options alone took a fifth of a millisecond of every start.
+    // setting up the parser's options is then work that no such start would use.
     if (argc > 1) {
         if (const std::optional<int> answered = answerArguments(program, argc, argv, platformGiven))
             return answered;

@@ -102,8 +102,7 @@ void PictureBoxWidget::drawRuns(std::size_t from) {
 
 // The image is what the box shows, so whoever reads it sees every item printed so far. It is
 // made at the first print: a box that has printed nothing is its background alone, and its
-// window starts without filling an image of its size (845 KiB for contador's box) before it
-// shows.
+// window starts without filling an image of its size before it shows.
 void PictureBoxWidget::drawPending() const {
     if (image_.isNull()) return;
     auto* self = const_cast<PictureBoxWidget*>(this);

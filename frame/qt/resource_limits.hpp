@@ -18,8 +18,10 @@ inline constexpr std::uint64_t minimumAddressSpace = std::uint64_t{192} << 20;
 // while Qt opens its plugins and fonts. Below a handful GLib traps and Qt blames the display.
 inline constexpr std::uint64_t minimumOpenFiles = 64;
 
-// The stack the main thread needs, and which the system gives each of Qt's threads too: the
-// programs run in 128 KiB, with a screen reader reading them, and crash in 64 KiB.
+// The stack the main thread needs, and which the system gives each of Qt's threads too: with
+// room above what the programs use while a screen reader reads them, so that a deeper call in
+// Qt or in a screen reader's request still fits (tests/faults holds a smaller stack to a clear
+// exit).
 inline constexpr std::uint64_t minimumStack = std::uint64_t{256} << 10;
 
 // Returns the exit status when a limit is below what start-up needs, with one Spanish line on

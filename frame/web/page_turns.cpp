@@ -1,9 +1,9 @@
 // A turn of the browser's event loop for long work, tied to the browser's frames. Most turns
 // end on a message the page posts to itself, which comes at once, where a timer set again and
 // again is held back by the browser. But a stream of such messages keeps some browsers from
-// drawing: Firefox draws about 15 frames a second under it. So the page also keeps a frame
+// drawing: Firefox draws only a few frames a second under it. So the page also keeps a frame
 // asked for, and once one is overdue the turn waits for it and ends right after it is drawn,
-// which keeps the page at the browser's frame rate for a few per cent of the loop's time.
+// which keeps the page at the browser's frame rate for a small share of the loop's time.
 //
 // A page that the browser hides, or keeps in its page cache when the user goes Back and shows
 // again on Forward, draws no frame meanwhile, and Firefox drops the message a page posted
