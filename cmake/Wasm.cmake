@@ -9,9 +9,10 @@
 # frame's dispatch catches, and a page's long work yields to the browser through Asyncify
 # (frame/web), which this toolchain's Binaryen cannot apply to code built with
 # WebAssembly's own exception handling. The JavaScript form only costs where a call that may
-# throw is made inside a try or a cleanup; the summation's loop inlines everything but pow,
-# which throws nothing, so it runs within a few per cent of the native form. Compiled and
-# linked alike, so that the prebuilt C++ libraries match.
+# throw is made inside a try or a cleanup; a counting loop's stretch inlines its body and the
+# value operations on doubles (frame/runtime), leaving calls that throw nothing, so that such a
+# loop pays nearly nothing for it. Compiled and linked alike, so that the prebuilt C++
+# libraries match.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
