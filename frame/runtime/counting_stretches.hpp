@@ -28,8 +28,10 @@ inline constexpr double passesPerStretch = 4096;
 // uninstrumented (frame/web/work_progress.cpp). It takes its own copy of the body, so that what
 // the body holds by value is known to be the stretch's alone and stays in registers.
 //
-// Flattened: the body and every value operation it makes are inlined into the stretch, through
-// every level (GCC and clang alike), so that a pass costs its own arithmetic and no calls.
+// Flattened, so that the body and what it calls are inlined into the stretch and a pass costs
+// its own arithmetic and no calls: GCC's flatten reaches through every level, clang's only the
+// calls written here, the body's, whose value operations on doubles are always inlined
+// (value.hpp).
 template <bool deferChecks, class Body>
 [[gnu::noinline, gnu::flatten]] double runStretch(double current, double stretchEnd, double step,
                                                   Body body) {

@@ -153,9 +153,10 @@ double textAsDouble(const std::string& text);
 }  // namespace detail
 
 // The operations below are always inlined, wherever they are called: their path for doubles
-// is then a plain double operation in the caller, and a loop on values keeps them out of
-// memory, with no call and no cleanup per pass (the compiler's own limits, or clang's flatten,
-// which reaches only the calls written in the flattened function, would leave some calls).
+// is then a plain double operation in the caller, and a loop on values keeps its values in
+// registers, with no call and no cleanup per pass (the compiler's own limits, or clang's
+// flatten, which reaches only the calls written in the flattened function, would leave some
+// of them calls).
 //
 // The value as a double: numbers widened, nothing is 0, a text its numeric value.
 [[gnu::always_inline]] inline double variantToDouble(const Value& value) {
