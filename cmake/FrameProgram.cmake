@@ -45,8 +45,13 @@ endfunction()
 # The check of NAME's description as it compiles: a file of its own compiles description.cpp
 # once more with a static_assert of frame::checkDescription(NAME::project) (validate.hpp),
 # which stops the build naming the first problem found. Nothing links it; the program's library
-# waits for it.
+# waits for it. An optional second argument names the folder that holds NAME/ (by default the
+# parent of the current source folder).
 function(frame_check_description name)
+  set(root ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  if(ARGC GREATER 1)
+    set(root ${ARGV1})
+  endif()
   set(check ${CMAKE_CURRENT_BINARY_DIR}/${name}_description_check.cpp)
   file(CONFIGURE OUTPUT ${check} CONTENT [=[
 // Written by frame_add_program: the description of @name@, checked as it compiles.
@@ -56,7 +61,7 @@ function(frame_check_description name)
 static_assert(frame::checkDescription(@name@::project));
 ]=] @ONLY)
   add_library(${name}_description_check OBJECT ${check})
-  target_include_directories(${name}_description_check PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_include_directories(${name}_description_check PRIVATE ${root})
   target_link_libraries(${name}_description_check PRIVATE frame_forms_core)
   # Nothing of it runs, so it is built without the sanitizers: GCC's UndefinedBehaviorSanitizer
   # keeps the compiler from taking a function's address for other than null, which the check
