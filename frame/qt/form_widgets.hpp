@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/qt/announcements.hpp"
+#include "frame/qt/accessibility/announcer.hpp"
 #include "frame/forms/description.hpp"
 
 namespace frame {
