@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "frame/qt/fonts.hpp"
 #include "frame/qt/startup/bus_probe.hpp"
 #include "frame/qt/startup/display_probe.hpp"
-#include "frame/qt/fonts.hpp"
 #include "frame/qt/startup/platform_choice.hpp"
 #include "frame/qt/startup/resource_limits.hpp"
 
