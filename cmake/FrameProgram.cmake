@@ -26,7 +26,7 @@ function(frame_add_program name)
   endif()
   add_library(${name}_form STATIC ${arg_SOURCES})
   target_include_directories(${name}_form PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
-  target_link_libraries(${name}_form PUBLIC frame_forms)
+  target_link_libraries(${name}_form PUBLIC frame_${CINCO_FRONT_END})
   frame_check_description(${name})
 
   add_executable(${name} main.cpp)
@@ -62,7 +62,7 @@ static_assert(frame::checkDescription(@name@::project));
 ]=] @ONLY)
   add_library(${name}_description_check OBJECT ${check})
   target_include_directories(${name}_description_check PRIVATE ${root})
-  target_link_libraries(${name}_description_check PRIVATE frame_forms_core)
+  target_link_libraries(${name}_description_check PRIVATE frame_core)
   # Nothing of it runs, so it is built without the sanitizers: GCC's UndefinedBehaviorSanitizer
   # keeps the compiler from taking a function's address for other than null, which the check
   # of every binding's handler needs.

@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "frame/forms/control_kinds.hpp"
+#include "frame/forms/layout_rules.hpp"
 #include "frame/qt/caption_tips.hpp"
 #include "frame/qt/command_button_widget.hpp"
 #include "frame/qt/fonts.hpp"
 #include "frame/qt/form_window.hpp"
-#include "frame/forms/control_kinds.hpp"
-#include "frame/forms/layout_rules.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 #include "frame/qt/text_box_widget.hpp"
 #include "frame/qt/to_qstring.hpp"

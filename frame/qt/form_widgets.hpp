@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/qt/announcements.hpp"
 #include "frame/forms/description.hpp"
+#include "frame/qt/accessibility/announcer.hpp"
 
 namespace frame {
 

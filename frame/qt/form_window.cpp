@@ -5,7 +5,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
-#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/accessibility/accessible_factory.hpp"
 #include "frame/qt/window_placement.hpp"
 
 namespace frame {

@@ -10,7 +10,7 @@ class QtFrontEnd final : public FrontEnd {
 public:
     int runEventLoop(std::string_view program, int& argc, char** argv,
                      const std::function<void()>& openWindow,
-                     const std::function<void()>& closeWindow) override;  // start.cpp
+                     const std::function<void()>& closeWindow) override;  // startup/start.cpp
     void buildWindow(FormWidgets& widgets, std::string_view program,
                      const WindowDescription& window) override;
     void bindClick(FormWidgets& widgets, const BoundEvent& click) override;
@@ -20,7 +20,7 @@ public:
     void finishPrinting(FormWidgets& widgets) override;
     void keepFocusInWindow(FormWidgets& widgets) override;
     void announce(FormWidgets& widgets, bool completed) override;
-    void showErrorMessage(const ReportedError& report) override;  // error_reporting.cpp
+    void showErrorMessage(const ReportedError& report) override;  // error_message.cpp
 };
 
 }  // namespace frame

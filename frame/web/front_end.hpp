@@ -20,7 +20,7 @@ public:
     void finishPrinting(FormWidgets& widgets) override;
     void keepFocusInWindow(FormWidgets& widgets) override;
     void announce(FormWidgets& widgets, bool completed) override;
-    void showErrorMessage(const ReportedError& report) override;  // error_dialog.cpp
+    void showErrorMessage(const ReportedError& report) override;  // error_message.cpp
 };
 
 }  // namespace frame

@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "form_driver.hpp"
-#include "frame/qt/announcements.hpp"
+#include "frame/qt/accessibility/announcer.hpp"
 #include "test_window.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/startup/platform_checks.hpp"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/qt/bus_probe.hpp"
-#include "frame/qt/display_probe.hpp"
 #include "frame/qt/fonts.hpp"
-#include "frame/qt/platform_choice.hpp"
-#include "frame/qt/resource_limits.hpp"
+#include "frame/qt/startup/bus_probe.hpp"
+#include "frame/qt/startup/display_probe.hpp"
+#include "frame/qt/startup/platform_choice.hpp"
+#include "frame/qt/startup/resource_limits.hpp"
 
 namespace frame {
 namespace {

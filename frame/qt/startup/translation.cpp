@@ -1,4 +1,4 @@
-#include "frame/qt/translation.hpp"
+#include "frame/qt/startup/translation.hpp"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

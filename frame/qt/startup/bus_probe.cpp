@@ -1,4 +1,4 @@
-#include "frame/qt/bus_probe.hpp"
+#include "frame/qt/startup/bus_probe.hpp"
 
 #include <dbus/dbus.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/startup/platform_checks.hpp"
 
 namespace frame {
 namespace {

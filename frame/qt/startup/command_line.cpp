@@ -1,4 +1,4 @@
-#include "frame/qt/command_line.hpp"
+#include "frame/qt/startup/command_line.hpp"
 
 #include <QCommandLineParser>
 #include <QStringList>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/qt/platform_choice.hpp"
+#include "frame/qt/startup/platform_choice.hpp"
 #include "frame/qt/to_qstring.hpp"
 #include "frame/resources/identity.hpp"
 

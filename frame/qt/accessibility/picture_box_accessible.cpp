@@ -7,7 +7,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 
-#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/accessibility/accessible_factory.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 
 namespace frame {

@@ -1,4 +1,4 @@
-#include "frame/qt/display_probe.hpp"
+#include "frame/qt/startup/display_probe.hpp"
 
 #include <xcb/xcb.h>
 
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <thread>
 
-#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/startup/platform_checks.hpp"
 
 namespace frame {
 namespace {

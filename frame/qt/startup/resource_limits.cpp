@@ -1,10 +1,10 @@
-#include "frame/qt/resource_limits.hpp"
+#include "frame/qt/startup/resource_limits.hpp"
 
 #include <sys/resource.h>
 
 #include <string>
 
-#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/startup/platform_checks.hpp"
 
 namespace frame {
 namespace {

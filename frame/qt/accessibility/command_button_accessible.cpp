@@ -15,7 +15,7 @@
 #include <QPointer>
 #include <deque>
 
-#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/accessibility/accessible_factory.hpp"
 #include "frame/qt/command_button_widget.hpp"
 #include "frame/qt/input_hold.hpp"
 

@@ -9,7 +9,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/accessibility/accessible_factory.hpp"
 #include "frame/qt/command_button_widget.hpp"
 #include "frame/qt/input_hold.hpp"
 #include "frame/qt/text_box_widget.hpp"

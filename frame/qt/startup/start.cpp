@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "frame/qt/command_line.hpp"
 #include "frame/qt/front_end.hpp"
-#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/startup/command_line.hpp"
+#include "frame/qt/startup/platform_checks.hpp"
+#include "frame/qt/startup/translation.hpp"
 #include "frame/qt/to_qstring.hpp"
-#include "frame/qt/translation.hpp"
 #include "frame/resources/identity.hpp"
 
 namespace frame {

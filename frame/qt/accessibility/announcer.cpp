@@ -1,9 +1,9 @@
-#include "frame/qt/announcements.hpp"
+#include "frame/qt/accessibility/announcer.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "frame/qt/accessible_factory.hpp"
+#include "frame/qt/accessibility/accessible_factory.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 
 namespace frame {

@@ -1,4 +1,4 @@
-#include "frame/qt/platform_choice.hpp"
+#include "frame/qt/startup/platform_choice.hpp"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "frame/qt/platform_checks.hpp"
+#include "frame/qt/startup/platform_checks.hpp"
 
 namespace frame {
 namespace {
