@@ -24,11 +24,19 @@ std::vector<PictureBoxCanvas*>& liveCanvases() {
 
 void watchResolution();
 
+void fitAll() {
+    for (PictureBoxCanvas* canvas : liveCanvases()) canvas->fitResolution();
+}
+
 // The ratio has changed: every canvas takes the new one, and the watch is set for the next.
 void resolutionChanged(val /*event*/) {
-    for (PictureBoxCanvas* canvas : liveCanvases()) canvas->fitResolution();
+    fitAll();
     watchResolution();
 }
+
+// A canvas was laid out at another size, or forced colours came or went.
+void resized(val /*entries*/, val /*observer*/) { fitAll(); }
+void coloursChanged(val /*event*/) { fitAll(); }
 
 // The kept text brought up to date through the page's own call (printout.js), reached as a
 // plain import: a press makes it once, with numbers only, so that it costs no conversions of
@@ -43,6 +51,26 @@ EM_JS(void, frame_update_printout, (int box, const char* added, std::size_t leng
 
 EMSCRIPTEN_BINDINGS(frame_picture_box) {
     emscripten::function("framePictureBoxResolution", &resolutionChanged);
+    emscripten::function("framePictureBoxResized", &resized);
+    emscripten::function("framePictureBoxColours", &coloursChanged);
+}
+
+// One watch of the canvases' sizes and one of forced colours, for every picture box.
+val& sizeWatch() {
+    static val watch = [] {
+        val::global("matchMedia")(std::string("(forced-colors: active)"))
+            .call<void>("addEventListener", std::string("change"),
+                        val::module_property("framePictureBoxColours"));
+        return val::global("ResizeObserver").new_(val::module_property("framePictureBoxResized"));
+    }();
+    return watch;
+}
+
+// The canvas's width as laid out over the width its box is stored with: 1 in the described
+// layout, more in the column, which enlarges the printout with the rest of the text.
+double layoutScale(const val& canvas, double width) {
+    const double shown = canvas.call<val>("getBoundingClientRect")["width"].as<double>();
+    return shown > 0 ? shown / width : 1.0;
 }
 
 // A media query on the current ratio stops matching once it changes, whatever changed it.
@@ -74,19 +102,24 @@ PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std:
     lineSpacing_ = ascent_ + metrics["fontBoundingBoxDescent"].as<double>();
     if (liveCanvases().empty()) watchResolution();
     liveCanvases().push_back(this);
+    sizeWatch().call<void>("observe", canvas_);
 }
 
-PictureBoxCanvas::~PictureBoxCanvas() { std::erase(liveCanvases(), this); }
+PictureBoxCanvas::~PictureBoxCanvas() {
+    sizeWatch().call<void>("unobserve", canvas_);
+    std::erase(liveCanvases(), this);
+}
 
 // The drawing has the screen's pixels, so text stays sharp on a 2x screen. Sizing the canvas
-// clears it and its settings, so both are set again and what shows is drawn anew.
+// clears it and its settings, so both are set again and what shows is drawn anew. The text
+// takes the canvas's colour (frame.css), which is the system's under forced colours.
 void PictureBoxCanvas::fitResolution() {
-    const double ratio = deviceRatio();
+    const double ratio = deviceRatio() * layoutScale(canvas_, width_);
     canvas_.set("width", static_cast<int>(std::lround(width_ * ratio)));
     canvas_.set("height", static_cast<int>(std::lround(height_ * ratio)));
     context_.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
     context_.set("font", font_);
-    context_.set("fillStyle", std::string("#000"));
+    context_.set("fillStyle", val::global("getComputedStyle")(canvas_)["color"]);
     context_.set("textBaseline", std::string("alphabetic"));
     for (std::size_t i = 0; i < undrawn_; ++i)
         context_.call<void>("fillText", drawn_[i].text, drawn_[i].x, drawn_[i].y + ascent_);
