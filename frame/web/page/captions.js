@@ -36,12 +36,12 @@
   }
 
   // The first of the places below the box, above it and below the window where the tooltip
-  // covers no other control that shows: the one it is for and the box a label names aside.
+  // covers no other control that shows.
   function place(control, width, height) {
     var box = control.getBoundingClientRect(), room = document.documentElement.clientWidth;
     var left = Math.max(0, Math.min(box.left, room - width));
     var others = Array.prototype.filter.call(document.querySelectorAll(".frame-control"), function (other) {
-      return other !== control && other.id !== control.htmlFor && other.checkVisibility();
+      return other !== control && other.checkVisibility();
     }).map(function (other) { return other.getBoundingClientRect(); });
     var covers = function (top) {
       return others.some(function (o) {
