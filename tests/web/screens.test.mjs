@@ -214,7 +214,7 @@ test("contador's drawing takes the screen's pixels when the device pixel ratio c
   assert.equal(before.width, before.css);
   const client = await page.createCDPSession();
   // As a zoom to 200 % does: twice the device pixels to a CSS pixel, and fewer CSS pixels.
-  await client.send("Emulation.setDeviceMetricsOverride", { width: 700, height: 500, deviceScaleFactor: 2, mobile: false });
+  await client.send("Emulation.setDeviceMetricsOverride", { width: 900, height: 600, deviceScaleFactor: 2, mobile: false });
   await eventually("the drawing has twice the pixels, drawn again", async () => {
     await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(drawn)));
     const now = await inked();
@@ -224,4 +224,75 @@ test("contador's drawing takes the screen's pixels when the device pixel ratio c
   });
   await client.detach();
   await page.close();
+});
+
+// Under forced colours (Chromium's emulation, in its light and its dark palettes) contador's
+// printout is drawn in the system's text colour on its background; every box and button keeps
+// an edge and its focus mark.
+describe("under forced colours", { skip: chromiumOnly }, () => {
+  const force = async (page, scheme) => {
+    const client = await page.createCDPSession();
+    await client.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" },
+      { name: "prefers-color-scheme", value: scheme }] });
+  };
+
+  // The share of the canvas's pixels on the screen far from its background's colour, read in a
+  // blank page of the browser, which the pages' policy on images does not bind.
+  const inkOnScreen = async (page) => {
+    const canvas = await page.$("#PicResultados");
+    const png = await canvas.screenshot({ encoding: "base64" });
+    const blank = await browser.newPage();
+    const share = await blank.evaluate(async (png) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const c = new OffscreenCanvas(image.width, image.height), g = c.getContext("2d");
+      g.drawImage(image, 0, 0);
+      const pixels = g.getImageData(0, 0, image.width, image.height).data;
+      const [r, gr, b] = [pixels[4 * (image.width * 2 + 2)], pixels[4 * (image.width * 2 + 2) + 1], pixels[4 * (image.width * 2 + 2) + 2]];
+      let far = 0;
+      for (let i = 0; i < pixels.length; i += 4)
+        if (Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - gr) + Math.abs(pixels[i + 2] - b) > 300) far++;
+      return far / (pixels.length / 4);
+    }, png);
+    await blank.close();
+    return share;
+  };
+
+  for (const scheme of ["light", "dark"]) {
+    test(`contador's printout shows in the ${scheme} palette`, async () => {
+      for (const forcedFirst of [true]) {
+        const page = await browser.newPage();
+        await page.setViewport({ width: 800, height: 600 });
+        if (forcedFirst) await force(page, scheme);
+        await openProgram(page, server.origin, "contador");
+        await page.click("#Bcorre");
+        await page.waitForFunction(() => document.getElementById("PicResultados").textContent.length > 0);
+        if (!forcedFirst) await force(page, scheme);
+        await eventually("the printout shows", async () => {
+          const share = await inkOnScreen(page);
+          const drawn = await page.$eval("#PicResultados", (c) => [getComputedStyle(c).color, getComputedStyle(c).backgroundColor, c.getContext("2d").fillStyle, matchMedia("(forced-colors: active)").matches]);
+          return share > 0.02 ? undefined : `${share} of the box is inked (${forcedFirst ? "forced first" : "forced after the press"}, ${drawn})`;
+        });
+        await page.close();
+      }
+    });
+
+    test(`every box and button keeps its edge and focus mark in the ${scheme} palette`, async () => {
+      const page = await browser.newPage();
+      await force(page, scheme);
+      await openProgram(page, server.origin, "cimaval");
+      const ids = await page.$$eval("input.frame-control, button.frame-control", (all) => all.map((e) => e.id));
+      for (const id of ids) {
+        await page.$eval(`#${id}`, (e) => e.focus({ focusVisible: true }));
+        const look = await page.$eval(`#${id}`, (e) => {
+          const s = getComputedStyle(e), parent = getComputedStyle(e.parentElement);
+          return { edge: parseFloat(s.borderTopWidth) >= 1 && s.borderTopStyle !== "none" && s.borderTopColor !== parent.backgroundColor,
+            mark: s.outlineStyle !== "none" && parseFloat(s.outlineWidth) >= 2 && s.outlineColor !== parent.backgroundColor };
+        });
+        assert.deepEqual(look, { edge: true, mark: true }, id);
+      }
+      await page.close();
+    });
+  }
 });
