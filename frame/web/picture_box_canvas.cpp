@@ -112,14 +112,20 @@ PictureBoxCanvas::~PictureBoxCanvas() {
 
 // The drawing has the screen's pixels, so text stays sharp on a 2x screen. Sizing the canvas
 // clears it and its settings, so both are set again and what shows is drawn anew. The text
-// takes the canvas's colour (frame.css), which is the system's under forced colours.
+// takes the canvas's colours (frame.css), which are the system's under forced colours. The
+// background is drawn into the canvas too: Chromium keeps showing the element's former
+// background under a canvas it has drawn when forced colours come or go, and the text would
+// be drawn in the new colour on the old background, white on light grey.
 void PictureBoxCanvas::fitResolution() {
     const double ratio = deviceRatio() * layoutScale(canvas_, width_);
     canvas_.set("width", static_cast<int>(std::lround(width_ * ratio)));
     canvas_.set("height", static_cast<int>(std::lround(height_ * ratio)));
     context_.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
+    const val style = val::global("getComputedStyle")(canvas_);
+    context_.set("fillStyle", style["backgroundColor"]);
+    context_.call<void>("fillRect", 0, 0, width_ + 1, height_ + 1);
     context_.set("font", font_);
-    context_.set("fillStyle", val::global("getComputedStyle")(canvas_)["color"]);
+    context_.set("fillStyle", style["color"]);
     context_.set("textBaseline", std::string("alphabetic"));
     for (std::size_t i = 0; i < undrawn_; ++i)
         context_.call<void>("fillText", drawn_[i].text, drawn_[i].x, drawn_[i].y + ascent_);

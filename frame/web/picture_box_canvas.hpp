@@ -40,8 +40,8 @@ public:
     // Draws, and brings the fallback content up to the printed text.
     void publish();
     // Gives the drawing the screen's pixels at the current device pixel ratio and the canvas's
-    // size as laid out, takes the text's colour from the canvas's style, and draws again what
-    // shows.
+    // size as laid out, takes its background's and text's colours from the canvas's style,
+    // and draws again what shows.
     void fitResolution();
 
 private:

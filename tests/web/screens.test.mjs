@@ -204,10 +204,16 @@ test("contador's drawing takes the screen's pixels when the device pixel ratio c
   await openProgram(page, server.origin, "contador");
   await (await page.$("#Bcorre")).click();
   await page.waitForFunction(() => document.getElementById("PicResultados").textContent.length > 0);
+  // The share of the drawing's pixels far from its background, the colour of its last corner,
+  // which no line reaches.
   const inked = () => page.$eval("#PicResultados", (canvas) => {
     const pixels = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const ground = pixels.slice(-4);
     let dark = 0;
-    for (let i = 3; i < pixels.length; i += 4) if (pixels[i] > 128) dark++;
+    for (let i = 0; i < pixels.length; i += 4) {
+      const far = [0, 1, 2, 3].reduce((sum, k) => sum + Math.abs(pixels[i + k] - ground[k]), 0);
+      if (far > 128) dark++;
+    }
     return { width: canvas.width, css: canvas.clientWidth, share: dark / (canvas.width * canvas.height) };
   });
   const before = await inked();
@@ -236,47 +242,51 @@ describe("under forced colours", { skip: chromiumOnly }, () => {
       { name: "prefers-color-scheme", value: scheme }] });
   };
 
-  // The share of the canvas's pixels on the screen far from its background's colour, read in a
-  // blank page of the browser, which the pages' policy on images does not bind.
+  // The share of the canvas's pixels on the screen far from its background's colour: the
+  // whole page as the browser shows it, cut to the canvas's box in a blank page of the browser,
+  // which the pages' policy on images does not bind.
   const inkOnScreen = async (page) => {
-    const canvas = await page.$("#PicResultados");
-    const png = await canvas.screenshot({ encoding: "base64" });
+    const box = await page.$eval("#PicResultados", (c) => {
+      const r = c.getBoundingClientRect();
+      return { x: Math.ceil(r.left) + 2, y: Math.ceil(r.top) + 2, width: Math.floor(r.width) - 4, height: Math.floor(r.height) - 4 };
+    });
+    const png = await page.screenshot({ encoding: "base64" });
     const blank = await browser.newPage();
-    const share = await blank.evaluate(async (png) => {
+    const share = await blank.evaluate(async (png, box) => {
       const image = new Image();
       image.src = `data:image/png;base64,${png}`;
       await image.decode();
-      const c = new OffscreenCanvas(image.width, image.height), g = c.getContext("2d");
-      g.drawImage(image, 0, 0);
-      const pixels = g.getImageData(0, 0, image.width, image.height).data;
-      const [r, gr, b] = [pixels[4 * (image.width * 2 + 2)], pixels[4 * (image.width * 2 + 2) + 1], pixels[4 * (image.width * 2 + 2) + 2]];
+      const c = new OffscreenCanvas(box.width, box.height), g = c.getContext("2d");
+      g.drawImage(image, -box.x, -box.y);
+      const pixels = g.getImageData(0, 0, box.width, box.height).data;
+      // The background's colour is that of the box's last corner, which no line reaches.
+      const ground = pixels.slice(-4);
       let far = 0;
       for (let i = 0; i < pixels.length; i += 4)
-        if (Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - gr) + Math.abs(pixels[i + 2] - b) > 300) far++;
+        if (Math.abs(pixels[i] - ground[0]) + Math.abs(pixels[i + 1] - ground[1]) + Math.abs(pixels[i + 2] - ground[2]) > 300) far++;
       return far / (pixels.length / 4);
-    }, png);
+    }, png, box);
     await blank.close();
     return share;
   };
 
   for (const scheme of ["light", "dark"]) {
-    test(`contador's printout shows in the ${scheme} palette`, async () => {
-      for (const forcedFirst of [true]) {
+    for (const when of ["before", "after"]) {
+      test(`contador's printout shows in the ${scheme} palette, forced colours come ${when} the press`, async () => {
         const page = await browser.newPage();
         await page.setViewport({ width: 800, height: 600 });
-        if (forcedFirst) await force(page, scheme);
+        if (when === "before") await force(page, scheme);
         await openProgram(page, server.origin, "contador");
         await page.click("#Bcorre");
         await page.waitForFunction(() => document.getElementById("PicResultados").textContent.length > 0);
-        if (!forcedFirst) await force(page, scheme);
+        if (when === "after") await force(page, scheme);
         await eventually("the printout shows", async () => {
           const share = await inkOnScreen(page);
-          const drawn = await page.$eval("#PicResultados", (c) => [getComputedStyle(c).color, getComputedStyle(c).backgroundColor, c.getContext("2d").fillStyle, matchMedia("(forced-colors: active)").matches]);
-          return share > 0.02 ? undefined : `${share} of the box is inked (${forcedFirst ? "forced first" : "forced after the press"}, ${drawn})`;
+          return share > 0.02 ? undefined : `${share} of the box is inked`;
         });
         await page.close();
-      }
-    });
+      });
+    }
 
     test(`every box and button keeps its edge and focus mark in the ${scheme} palette`, async () => {
       const page = await browser.newPage();
