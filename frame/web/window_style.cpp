@@ -1,10 +1,12 @@
 // The window's style sheet, in two layouts. Where the page has room for the window, the
 // client area has its stored size and every control its stored place, size and font. Where it
-// has not (a phone in either orientation, a desktop zoomed in, a narrow window), the window
+// has not (a narrow window, a desktop zoomed in), on a touch screen in either orientation, and
+// where the page finds that the user's text spacing cuts a caption (captions.js), the window
 // is one column as wide as the page in reading order: each label just before the box it
-// names, text of at least 16 px, boxes and buttons at least 44 px high, the button as wide as
-// the column. Which one holds is the page's own container query on the body's width, so it
-// follows rotation, resizing and zoom at once, with nothing rewritten by a script.
+// names, text of at least 16 px that wraps rather than being cut, boxes and buttons at least
+// 44 px high, the button as wide as the column. The page's own container query on the body's
+// width and a media query on the pointer choose it, so it follows rotation, resizing and zoom
+// at once, with nothing rewritten by a script.
 
 #include <cstdio>
 
@@ -69,8 +71,9 @@ constexpr std::string_view columnLook = R"(  #frame-window { display: block; }
   #frame-window .frame-client-area { width: auto; height: auto; display: flex;
     flex-direction: column; gap: 8px; padding: 12px; }
   #frame-window .frame-control { position: static; width: auto; height: auto; min-height: 44px; }
-  #frame-window label.frame-control { min-height: 0; line-height: normal; white-space: pre-wrap;
-    overflow-wrap: anywhere; }
+  #frame-window label.frame-control { min-height: 0; line-height: normal; }
+  #frame-window label.frame-control, #frame-window button.frame-control {
+    white-space: pre-wrap; overflow-wrap: anywhere; }
   #frame-window .frame-picture-room { display: block; max-width: 100%; overflow-x: auto; }
   #frame-window canvas.frame-control { display: block; min-height: 0; }
   .frame-dialog, .frame-dialog h2 { font-size: 16px; }
@@ -100,14 +103,19 @@ std::string columnRule(const WindowDescription& window, std::size_t index, int p
     return text + " }\n";
 }
 
+// The column's rules, written once and given under each of the conditions that choose it:
+// the page narrower than the window, a coarse pointer (a finger, which needs the larger text
+// and targets whatever room there is), and the page's mark of a caption that the user's text
+// spacing cuts, whose rules nest under the root's attribute.
 std::string columnStyle(const WindowDescription& window) {
+    std::string rules(columnLook);
+    int place = 0;
+    for (std::size_t index : columnOrder(window)) rules += columnRule(window, index, place++);
     // The window fits where the body's content is as wide as the client area and its border.
     const int needed = twipsToPixels(window.width) + 2;
-    std::string text = "@container frame-page (width < " + std::to_string(needed) + "px) {\n";
-    text += columnLook;
-    int place = 0;
-    for (std::size_t index : columnOrder(window)) text += columnRule(window, index, place++);
-    return text + "}\n";
+    return "@container frame-page (width < " + std::to_string(needed) + "px) {\n" + rules +
+           "}\n@media (pointer: coarse) {\n" + rules + "}\n:root[data-frame-column] {\n" +
+           rules + "}\n";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The pages on every screen: on a phone upright or on its side (Chromium's emulation, with
-// touch) and on a 1280 px screen zoomed to 400 %, no page scrolls sideways; a window wider than
-// the page is one legible column in reading order, whose main scenario plays by taps, and one
-// that fits keeps its described layout; a turn of the phone changes it at once and pinch zoom
-// enlarges the page; dialogs open in view and wrap their message in a window 375 px wide,
+// touch) and on a 1280 px screen zoomed to 400 %, no page scrolls sideways; on a touch screen,
+// and wherever the window is wider than the page, it is one legible column in reading order,
+// whose main scenario plays by taps, and a window that fits a screen without touch keeps its
+// described layout; a turn of the phone changes the column at once and pinch zoom enlarges the
+// page; dialogs open in view and wrap their message in a window 375 px wide,
 // scrolled or pinched; and contador's drawing follows the device pixel ratio.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
@@ -40,8 +41,11 @@ const screens = {
   "a 1280 px screen at 400 %": { width: 320, height: 180, deviceScaleFactor: 4 },
 };
 
+// Touch is emulated in Chromium alone; Firefox is given the screen's size.
+const touches = (screen) => screen.hasTouch === true && !chromiumOnly;
+
 async function setScreen(page, screen) {
-  if (screen.isMobile && !chromiumOnly) await page.emulate({ viewport: screen, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
+  if (touches(screen)) await page.emulate({ viewport: screen, userAgent: "Mozilla/5.0 (Linux; Android 14) Mobile" });
   else await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.deviceScaleFactor });
 }
 
@@ -57,13 +61,16 @@ const layout = (page) => page.evaluate(() => {
   });
   const title = parseFloat(getComputedStyle(document.querySelector(".frame-title-bar")).fontSize);
   return { controls, title, areaWidth: area.width, pageWidth: document.documentElement.clientWidth,
+    windowWidth: document.getElementById("frame-window").getBoundingClientRect().width,
     scrolls: document.documentElement.scrollWidth > document.documentElement.clientWidth };
 });
 
-// What is wrong with a layout as one column: text under 16 px, a box or button under 44 px
-// high, a control beyond the page's width, a label not just above the box it names.
+// What is wrong with a layout as one column: a window not as wide as the page within the
+// body's margins, text under 16 px, a box or button under 44 px high, a control beyond the
+// page's width, a label not just above the box it names.
 function columnFaults(shown) {
   const faults = [];
+  if (Math.abs(shown.windowWidth - (shown.pageWidth - 32)) > 1) faults.push(`the window is ${shown.windowWidth} px wide on a page of ${shown.pageWidth}`);
   if (shown.title < 16) faults.push(`the title bar's text is ${shown.title} px`);
   const byTop = [...shown.controls].sort((a, b) => a.top - b.top);
   for (const [i, c] of byTop.entries()) {
@@ -97,8 +104,9 @@ describe("on every screen", () => {
         await openProgram(page, server.origin, name);
         const shown = await layout(page);
         assert.equal(shown.scrolls, false, "the page scrolls sideways");
-        // The body's margins and the window's border around the client area.
-        const fits = described[name].areaWidth + 34 <= screen.width;
+        // The body's margins and the window's border around the client area; a finger gets the
+        // column wherever the window would fit.
+        const fits = !touches(screen) && described[name].areaWidth + 34 <= screen.width;
         if (fits) {
           assert.deepEqual(shown.controls, described[name].controls, "the described layout");
         } else {
@@ -112,7 +120,7 @@ describe("on every screen", () => {
             assert.equal(picture.scrollsWithin, picture.width > picture.roomWidth + 0.5);
           }
         }
-        if (screen.isMobile && !chromiumOnly) await playByTaps(page, name, mainScenario(name).steps);
+        if (touches(screen)) await playByTaps(page, name, mainScenario(name).steps);
         assert.deepEqual(failures, []);
         await page.close();
       });
@@ -125,11 +133,22 @@ describe("on every screen", () => {
     await openProgram(page, server.origin, "cincoval");
     const column = await layout(page);
     assert.deepEqual(columnFaults(column), []);
-    await setScreen(page, screens["a phone on its side"]);
-    await eventually("the described layout", async () =>
-      (JSON.stringify((await layout(page)).controls) === JSON.stringify(described.cincoval.controls) ? undefined : "not yet"));
+    // On its side the phone keeps the column, as wide as the page; without touch the window
+    // fits and has its described layout.
+    const side = screens["a phone on its side"];
+    await setScreen(page, side);
+    if (touches(side)) {
+      await eventually("the column as wide as the page on its side", async () => {
+        const shown = await layout(page);
+        const faults = shown.pageWidth === side.width ? columnFaults(shown) : [`the page is ${shown.pageWidth} px wide`];
+        return faults.length === 0 ? undefined : faults.join("; ");
+      });
+    } else {
+      await eventually("the described layout", async () =>
+        (JSON.stringify((await layout(page)).controls) === JSON.stringify(described.cincoval.controls) ? undefined : "not yet"));
+    }
     await setScreen(page, screens["a phone upright"]);
-    await eventually("the column again", async () => {
+    await eventually("the column upright again", async () => {
       const faults = columnFaults(await layout(page));
       return faults.length === 0 ? undefined : faults.join("; ");
     });

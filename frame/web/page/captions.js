@@ -3,8 +3,9 @@
 // focus of the button or of the text box the label names (a label takes no focus). Which
 // captions are cut is found again whenever a caption, the window's styles or its fonts change,
 // and when the page is resized or zoomed, so that larger text and wider text spacing leave no
-// caption cut without that way to read it. The tooltip repeats what the accessible name
-// already says whole, so screen readers are not told it.
+// caption cut without that way to read it; where the user's text spacing is what cuts one,
+// the window becomes its one column instead, so that nothing is lost. The tooltip repeats
+// what the accessible name already says whole, so screen readers are not told it.
 (function () {
   var tip = null, shownFor = null, pending = false;
   var captioned = "label.frame-control, button.frame-control";
@@ -90,9 +91,29 @@
     if (records.some(bearsOnCaptions)) mark();
   });
 
+  // Letters or words set apart by the user's own style: the page never sets either.
+  function spaced(controls) {
+    return controls.some(function (control) {
+      var style = getComputedStyle(control);
+      return (style.letterSpacing !== "normal" && parseFloat(style.letterSpacing) !== 0) ||
+        parseFloat(style.wordSpacing) !== 0;
+    });
+  }
+
+  // Where the user's text spacing cuts a caption of the described layout, the window becomes
+  // its one column (window.css), in which captions wrap and no text or value is lost. The
+  // question is put to the described layout each time, as the column cuts nothing; both
+  // layouts are read within one task, so the page is never drawn in the one it leaves.
+  function chooseColumn(controls) {
+    var root = document.documentElement;
+    root.removeAttribute("data-frame-column");
+    if (spaced(controls) && controls.some(isCut)) root.setAttribute("data-frame-column", "");
+  }
+
   function mark() {
     pending = false;
     var controls = Array.prototype.slice.call(document.querySelectorAll(captioned));
+    chooseColumn(controls);
     var cut = controls.map(isCut);
     controls.forEach(function (control, i) {
       watch.observe(control, { subtree: true, characterData: true });
