@@ -73,6 +73,17 @@ double layoutScale(const val& canvas, double width) {
     return shown > 0 ? shown / width : 1.0;
 }
 
+// The printout keeps its own spacing, twenty values to a line, whatever text spacing the
+// user's style gives the page: Chromium lays a canvas's text out with the element's letter
+// and word spacing until the context's own are set, and takes setting them to the "0px" they
+// already read as no setting.
+void keepOwnSpacing(val& context) {
+    for (const char* spacing : {"letterSpacing", "wordSpacing"}) {
+        context.set(spacing, std::string("1px"));
+        context.set(spacing, std::string("0px"));
+    }
+}
+
 // A media query on the current ratio stops matching once it changes, whatever changed it.
 void watchResolution() {
     const std::string query = "(resolution: " + std::to_string(deviceRatio()) + "dppx)";
@@ -125,6 +136,7 @@ void PictureBoxCanvas::fitResolution() {
     context_.set("fillStyle", style["backgroundColor"]);
     context_.call<void>("fillRect", 0, 0, width_ + 1, height_ + 1);
     context_.set("font", font_);
+    keepOwnSpacing(context_);
     context_.set("fillStyle", style["color"]);
     context_.set("textBaseline", std::string("alphabetic"));
     for (std::size_t i = 0; i < undrawn_; ++i)

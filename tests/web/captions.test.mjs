@@ -2,8 +2,9 @@
 // an ellipsis, the whole caption shows in a tooltip on hover, on a tap of a label and on
 // keyboard focus of the button or of the box a label names, and the accessible name stays
 // whole; a caption that fits, or has only a blank beyond its box, shows whole with no tooltip.
-// Under wider text spacing or larger text every caption cut then says so and has its tooltip,
-// which covers no other control.
+// Under larger text every caption cut then says so and has its tooltip, which covers no other
+// control; under WCAG's text spacing no caption or result is cut, the window taking its one
+// column where the spacing would cut one.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -89,15 +90,11 @@ test("a button whose caption is cut shows it whole when Tab reaches it, and Esca
   await page.close();
 });
 
-// Wider text spacing as WCAG's text spacing sets it in the user's style (letters 0.12 em
-// apart, words 0.16 em, lines 1.5, paragraphs 2 em after), and larger text: after either every
-// cut caption ends in an ellipsis and has its tooltip on hover, which covers no other control.
-const settings = {
-  "wider text spacing": "* { letter-spacing: 0.12em !important; word-spacing: 0.16em !important; line-height: 1.5 !important; } p { margin-bottom: 2em !important; }",
-  "larger text": ".frame-control { font-size: 150% !important; }",
-};
-// Larger text is tried where the controls have the window's font, of which 150 % is larger.
-const programsUnder = { "wider text spacing": ["cimaval", "cincoval"], "larger text": ["cimaval"] };
+// Larger text: every cut caption then ends in an ellipsis and has its tooltip on hover, which
+// covers no other control. It is tried where the controls have the window's font, of which
+// 150 % is larger.
+const settings = { "larger text": ".frame-control { font-size: 150% !important; }" };
+const programsUnder = { "larger text": ["cimaval"] };
 
 // The user's style, in force from the page's start as the browser's own would be: a sheet
 // that no policy of the page refuses.
@@ -150,4 +147,54 @@ for (const [setting, css] of Object.entries(settings)) {
       await page.close();
     });
   }
+}
+
+// WCAG's text spacing in the user's style (letters 0.12 em apart, words 0.16 em, lines 1.5,
+// paragraphs 2 em after) on a desktop where the window fits: after each program's main
+// scenario every caption and result shows whole, in the column where the spacing would cut
+// one of the described layout (cincoval's "Mayores que 100 = 0", cimaval's button), with no
+// ellipsis and no tooltip to cover a result; contador's printout keeps twenty to a line.
+const textSpacing = "* { letter-spacing: 0.12em !important; word-spacing: 0.16em !important; " +
+  "line-height: 1.5 !important; } p { margin-bottom: 2em !important; }";
+
+// The shown captions whose letters reach beyond their box's content, or that are marked cut.
+const lostCaptions = (page) => page.$$eval("label.frame-control, button.frame-control", (all) =>
+  all.filter((e) => {
+    if (!e.checkVisibility() || !e.firstChild) return false;
+    const range = document.createRange(), text = e.firstChild;
+    range.setStart(text, 0);
+    range.setEnd(text, text.data.trimEnd().length);
+    const shown = range.getBoundingClientRect(), box = e.getBoundingClientRect(), style = getComputedStyle(e);
+    const right = box.left + e.clientLeft + e.clientWidth - parseFloat(style.paddingRight);
+    return shown.right > right + 1 || shown.bottom > box.bottom + 1 || e.hasAttribute("data-cut");
+  }).map((e) => `${e.id} ${JSON.stringify(e.textContent)}`));
+
+for (const name of Object.keys(table.programs)) {
+  test(`${name} under WCAG's text spacing: every caption and result shows whole`, async () => {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await applyStyle(page, textSpacing);
+    await openProgram(page, server.origin, name);
+    const main = table.programs[name].scenarios.find((s) => s.screenshot) ?? table.programs[name].scenarios[0];
+    await play(page, name, main.steps.filter((s) => !("expect" in s || "announced" in s)));
+    await eventually("nothing cut", async () => {
+      const lost = await lostCaptions(page);
+      return lost.length === 0 ? undefined : `cut: ${lost.join("; ")}`;
+    });
+    // A picture box's lines keep their own spacing and end within the box: the rightmost
+    // column of the drawing that is not its background leaves a margin.
+    for (const [id, inkTo, width] of await page.$$eval("canvas.frame-control", (all) => all.map((c) => {
+      const pixels = c.getContext("2d").getImageData(0, 0, c.width, c.height).data, ground = pixels.slice(-4);
+      let right = 0;
+      for (let i = 0; i < pixels.length; i += 4)
+        if (Math.abs(pixels[i] - ground[0]) + Math.abs(pixels[i + 1] - ground[1]) + Math.abs(pixels[i + 2] - ground[2]) > 128)
+          right = Math.max(right, (i / 4) % c.width);
+      return [c.id, right, c.width];
+    }))) assert.ok(inkTo > 0 && inkTo < width * 0.97, `${id} is drawn to ${inkTo} of ${width} px`);
+    for (const id of await page.$$eval("label.frame-control, button.frame-control", (all) => all.filter((e) => e.checkVisibility()).map((e) => e.id))) {
+      await hover(page, id);
+      assert.equal(await tooltip(page), null, `a tooltip on ${id}`);
+    }
+    await page.close();
+  });
 }
