@@ -12,6 +12,7 @@
 #include "frame/qt/command_button_widget.hpp"
 #include "frame/qt/fonts.hpp"
 #include "frame/qt/form_window.hpp"
+#include "frame/qt/label_widget.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 #include "frame/qt/text_box_widget.hpp"
 #include "frame/qt/to_qstring.hpp"
@@ -25,12 +26,7 @@ QWidget* createControl(const ControlDescription& control, const QString& caption
     switch (control.kind) {
     case ControlKind::CommandButton: return new CommandButtonWidget(caption, window);
     case ControlKind::TextBox: return new TextBoxWidget(window);
-    case ControlKind::Label: {
-        auto* label = new QLabel(caption, window);
-        // Captions are shown as they are, never read as markup.
-        label->setTextFormat(Qt::PlainText);
-        return label;
-    }
+    case ControlKind::Label: return new LabelWidget(caption, window);
     case ControlKind::PictureBox: return new PictureBoxWidget(window);
     }
     return nullptr;
@@ -63,7 +59,8 @@ void buildWindow(FormWidgets& widgets, const WindowDescription& description) {
         QWidget* widget = createControl(
             control, kind.hasCaption ? toQString(control.caption) : QString(), window);
         widget->setFocusPolicy(kind.takesFocus ? Qt::StrongFocus : Qt::NoFocus);
-        if (kind.hasCaption) widget->installEventFilter(tips);
+        // A text box shows the cut caption of the label that names it when it takes the focus.
+        if (kind.hasCaption || control.kind == ControlKind::TextBox) widget->installEventFilter(tips);
         widget->setObjectName(toQString(control.name));
         if (!control.accessibleName.empty())
             widget->setAccessibleName(toQString(control.accessibleName));

@@ -27,42 +27,79 @@ QRect captionRoom(const QPushButton& button) {
     return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
 }
 
-void showTip(QWidget& widget, const QPoint& where) {
-    QToolTip::showText(where, shownCaption(widget), &widget);
+QRect roomOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->contentsRect();
+    return captionRoom(static_cast<const QPushButton&>(widget));
+}
+
+QString withoutEndBlanks(QString line) {
+    while (!line.isEmpty() && (line.back() == QLatin1Char(' ') || line.back() == QLatin1Char('\t')))
+        line.chop(1);
+    return line;
+}
+
+// The label whose caption names box, if one does.
+const QLabel* namingLabel(const QWidget& box) {
+    if (!box.window()) return nullptr;
+    for (const QLabel* label : box.window()->findChildren<QLabel*>())
+        if (label->buddy() == &box) return label;
+    return nullptr;
+}
+
+void showTip(const QWidget& captioned, QWidget& at, const QPoint& where) {
+    QToolTip::showText(where, shownCaption(captioned), &at);
 }
 
 }  // namespace
 
-// A caption of one line is cut where it is wider than its room; its line may be taller than a
-// box of the stored height without hiding any of its letters. One of several lines is cut
-// where they are taller too.
+// A caption of one line is cut where its letters are wider than its room; its line may be
+// taller than a box of the stored height without hiding any of them. One of several lines is
+// cut where they are taller too.
 bool captionCut(const QWidget& widget) {
-    const auto* label = qobject_cast<const QLabel*>(&widget);
-    const auto* button = qobject_cast<const QPushButton*>(&widget);
-    if (!label && !button) return false;
-    const QRect room = label ? label->contentsRect() : captionRoom(*button);
+    if (!qobject_cast<const QLabel*>(&widget) && !qobject_cast<const QPushButton*>(&widget))
+        return false;
+    const QRect room = roomOf(widget);
     const QString caption = shownCaption(widget);
-    const QSize text = widget.fontMetrics()
-                           .boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX),
-                                         Qt::AlignLeft | Qt::AlignTop, caption)
-                           .size();
-    const bool lines = caption.contains(QLatin1Char('\n'));
-    return text.width() > room.width() || (lines && text.height() > room.height());
+    const QFontMetrics metrics = widget.fontMetrics();
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    for (const QString& line : lines)
+        if (metrics.horizontalAdvance(withoutEndBlanks(line)) > room.width()) return true;
+    return lines.size() > 1 && metrics.lineSpacing() * lines.size() > room.height();
+}
+
+QString drawnCaption(const QWidget& widget) {
+    const auto* button = qobject_cast<const QPushButton*>(&widget);
+    const QString caption = button ? button->text() : shownCaption(widget);
+    if (!captionCut(widget)) return caption;
+    const int width = roomOf(widget).width();
+    const int flags = button ? Qt::TextShowMnemonic : 0;
+    QStringList lines = caption.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = widget.fontMetrics().elidedText(withoutEndBlanks(line), Qt::ElideRight, width, flags);
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool CaptionTips::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
+    // A text box shows the caption of the label that names it, on its focus only.
+    const QWidget* captioned = widget;
+    if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QPushButton*>(widget)) {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) return false;
+        captioned = namingLabel(*widget);
+        if (!captioned) return false;
+    }
     switch (event->type()) {
     case QEvent::ToolTip:
         // Hover: the whole caption where it is cut, nothing where it shows whole.
         if (captionCut(*widget))
-            showTip(*widget, static_cast<QHelpEvent*>(event)->globalPos());
+            showTip(*widget, *widget, static_cast<QHelpEvent*>(event)->globalPos());
         else
             QToolTip::hideText();
         return true;
     case QEvent::FocusIn:
-        if (captionCut(*widget)) showTip(*widget, widget->mapToGlobal(QPoint(0, widget->height())));
+        if (captionCut(*captioned))
+            showTip(*captioned, *widget, widget->mapToGlobal(QPoint(0, widget->height())));
         return false;
     case QEvent::FocusOut: QToolTip::hideText(); return false;
     default: return false;

@@ -1,6 +1,10 @@
 #include "frame/qt/command_button_widget.hpp"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "frame/qt/caption_tips.hpp"
 
 namespace frame {
 
@@ -22,6 +26,15 @@ void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+// As every push button draws itself, with the caption elided where it is cut.
+void CommandButtonWidget::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = drawnCaption(*this);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace frame

@@ -51,6 +51,8 @@ void buildPage(FormWidgets& widgets, const WindowDescription& description) {
         entry.element = elements[place];
         if (control.kind == ControlKind::TextBox) keepTextBoxRule(entry.element);
         if (controlKindRow(control.kind).keepsAPicture) {
+            // The picture box stands in its room (window_markup.cpp).
+            entry.element = entry.element["firstElementChild"];
             const FontDescription& font = control.font.stored() ? control.font : description.font;
             entry.picture =
                 std::make_unique<PictureBoxCanvas>(entry.element, twipsToPixels(control.width),

@@ -24,11 +24,19 @@ std::vector<PictureBoxCanvas*>& liveCanvases() {
 
 void watchResolution();
 
+void fitAll() {
+    for (PictureBoxCanvas* canvas : liveCanvases()) canvas->fitResolution();
+}
+
 // The ratio has changed: every canvas takes the new one, and the watch is set for the next.
 void resolutionChanged(val /*event*/) {
-    for (PictureBoxCanvas* canvas : liveCanvases()) canvas->fitResolution();
+    fitAll();
     watchResolution();
 }
+
+// A canvas was laid out at another size, or forced colours came or went.
+void resized(val /*entries*/, val /*observer*/) { fitAll(); }
+void coloursChanged(val /*event*/) { fitAll(); }
 
 // The kept text brought up to date through the page's own call (printout.js), reached as a
 // plain import: a press makes it once, with numbers only, so that it costs no conversions of
@@ -43,6 +51,37 @@ EM_JS(void, frame_update_printout, (int box, const char* added, std::size_t leng
 
 EMSCRIPTEN_BINDINGS(frame_picture_box) {
     emscripten::function("framePictureBoxResolution", &resolutionChanged);
+    emscripten::function("framePictureBoxResized", &resized);
+    emscripten::function("framePictureBoxColours", &coloursChanged);
+}
+
+// One watch of the canvases' sizes and one of forced colours, for every picture box.
+val& sizeWatch() {
+    static val watch = [] {
+        val::global("matchMedia")(std::string("(forced-colors: active)"))
+            .call<void>("addEventListener", std::string("change"),
+                        val::module_property("framePictureBoxColours"));
+        return val::global("ResizeObserver").new_(val::module_property("framePictureBoxResized"));
+    }();
+    return watch;
+}
+
+// The canvas's width as laid out over the width its box is stored with: 1 in the described
+// layout, more in the column, which enlarges the printout with the rest of the text.
+double layoutScale(const val& canvas, double width) {
+    const double shown = canvas.call<val>("getBoundingClientRect")["width"].as<double>();
+    return shown > 0 ? shown / width : 1.0;
+}
+
+// The printout keeps its own spacing, twenty values to a line, whatever text spacing the
+// user's style gives the page: Chromium lays a canvas's text out with the element's letter
+// and word spacing until the context's own are set, and takes setting them to the "0px" they
+// already read as no setting.
+void keepOwnSpacing(val& context) {
+    for (const char* spacing : {"letterSpacing", "wordSpacing"}) {
+        context.set(spacing, std::string("1px"));
+        context.set(spacing, std::string("0px"));
+    }
 }
 
 // A media query on the current ratio stops matching once it changes, whatever changed it.
@@ -74,19 +113,31 @@ PictureBoxCanvas::PictureBoxCanvas(val canvas, int width, int height, const std:
     lineSpacing_ = ascent_ + metrics["fontBoundingBoxDescent"].as<double>();
     if (liveCanvases().empty()) watchResolution();
     liveCanvases().push_back(this);
+    sizeWatch().call<void>("observe", canvas_);
 }
 
-PictureBoxCanvas::~PictureBoxCanvas() { std::erase(liveCanvases(), this); }
+PictureBoxCanvas::~PictureBoxCanvas() {
+    sizeWatch().call<void>("unobserve", canvas_);
+    std::erase(liveCanvases(), this);
+}
 
 // The drawing has the screen's pixels, so text stays sharp on a 2x screen. Sizing the canvas
-// clears it and its settings, so both are set again and what shows is drawn anew.
+// clears it and its settings, so both are set again and what shows is drawn anew. The text
+// takes the canvas's colours (frame.css), which are the system's under forced colours. The
+// background is drawn into the canvas too: Chromium keeps showing the element's former
+// background under a canvas it has drawn when forced colours come or go, and the text would
+// be drawn in the new colour on the old background, white on light grey.
 void PictureBoxCanvas::fitResolution() {
-    const double ratio = deviceRatio();
+    const double ratio = deviceRatio() * layoutScale(canvas_, width_);
     canvas_.set("width", static_cast<int>(std::lround(width_ * ratio)));
     canvas_.set("height", static_cast<int>(std::lround(height_ * ratio)));
     context_.call<void>("setTransform", ratio, 0, 0, ratio, 0, 0);
+    const val style = val::global("getComputedStyle")(canvas_);
+    context_.set("fillStyle", style["backgroundColor"]);
+    context_.call<void>("fillRect", 0, 0, width_ + 1, height_ + 1);
     context_.set("font", font_);
-    context_.set("fillStyle", std::string("#000"));
+    keepOwnSpacing(context_);
+    context_.set("fillStyle", style["color"]);
     context_.set("textBaseline", std::string("alphabetic"));
     for (std::size_t i = 0; i < undrawn_; ++i)
         context_.call<void>("fillText", drawn_[i].text, drawn_[i].x, drawn_[i].y + ascent_);

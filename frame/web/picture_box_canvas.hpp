@@ -2,7 +2,9 @@
 // The picture box on the page: a canvas that keeps what is printed into it. Every print draws
 // at the print position in the box's font and moves the position behind it; the canvas keeps
 // its drawing however the page is covered or scrolled, and draws it again at the screen's new
-// resolution when the device pixel ratio changes (a zoom, another screen). The printed lines
+// resolution when the device pixel ratio changes (a zoom, another screen), in proportion when
+// the page's style sheet gives the canvas another size (the window as one column), and in the
+// system's colours when forced colours come or go. The printed lines
 // are also kept as text, the canvas's fallback content, which screen readers read as the box's
 // text: every line that shows and the last of those below the edge
 // (frame/forms/kept_printout.hpp).
@@ -37,8 +39,9 @@ public:
     void draw();
     // Draws, and brings the fallback content up to the printed text.
     void publish();
-    // Gives the drawing the screen's pixels at the current device pixel ratio and draws again
-    // what shows.
+    // Gives the drawing the screen's pixels at the current device pixel ratio and the canvas's
+    // size as laid out, takes its background's and text's colours from the canvas's style,
+    // and draws again what shows.
     void fitResolution();
 
 private:

@@ -41,7 +41,7 @@ endforeach()
 add_custom_target(frame_web_icons ALL DEPENDS ${web_icons})
 
 # What every program's script carries before the compiled program: its start on the page,
-# the fit to the screen and the dialogs' place, the tooltips of cut captions, the picture
+# the dialogs' place in what a pinch shows, the tooltips of cut captions, the picture
 # boxes' drawing. The page itself has no inline script (its one script, page_start.js, is a
 # file of its own), so that it runs under a policy that allows no inline script and no eval
 # (DYNAMIC_EXECUTION=0: embind calls through closures instead of compiled functions); the
@@ -50,7 +50,7 @@ add_custom_target(frame_web_icons ALL DEPENDS ${web_icons})
 set(scripts program_start.js viewport.js captions.js printout.js)
 list(TRANSFORM scripts PREPEND ${FRAME_WEB_PAGE_DIR}/)
 set(options -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
-  "-sINCOMING_MODULE_JS_API=[preRun,postRun,instantiateWasm]")
+  "-sINCOMING_MODULE_JS_API=[preRun,instantiateWasm]")
 foreach(script IN LISTS scripts)
   list(APPEND options "SHELL:--pre-js ${script}")
 endforeach()

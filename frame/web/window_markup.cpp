@@ -1,7 +1,5 @@
 #include "frame/web/window_markup.hpp"
 
-#include <cstdio>
-
 #include "frame/forms/control_kinds.hpp"
 #include "frame/forms/layout_rules.hpp"
 
@@ -51,38 +49,14 @@ std::string controlElement(const WindowDescription& window, std::size_t index,
     text += ">";
     if (control.kind == ControlKind::TextBox) return text;  // a void element
     if (kind.hasCaption) text += escapedText(shown.caption);
-    return text.append("</").append(tag).append(">");
-}
-
-// A control's name as a CSS identifier: letters, digits, '_' and '-' as they are, except a
-// digit or a '-' and digit at its start; anything else by its code.
-std::string cssIdentifier(std::string_view name) {
-    std::string text;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(name[i]);
-        const bool digit = c >= '0' && c <= '9';
-        const bool plain = digit || c == '_' || c == '-' || c >= 0x80 || (c >= 'a' && c <= 'z') ||
-                           (c >= 'A' && c <= 'Z');
-        const bool leading = i == 0 || (i == 1 && name[0] == '-');
-        if (plain && !(digit && leading)) {
-            text += static_cast<char>(c);
-        } else {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\%x ", c);
-            text += code;
-        }
-    }
+    text.append("</").append(tag).append(">");
+    // A picture box stands in a room of its own, which lets it scroll within itself where the
+    // window is laid out as one column (window_style.cpp); elsewhere the room makes no box.
+    if (kind.keepsAPicture) return "<div class=\"frame-picture-room\">" + text + "</div>";
     return text;
 }
 
-std::string pixels(int twips) { return std::to_string(twipsToPixels(twips)) + "px"; }
-
 }  // namespace
-
-std::string cssFont(const FontDescription& font) {
-    const int points = font.stored() ? font.points : defaultFontPoints;
-    return std::to_string(points) + "pt \"Liberation Sans\", sans-serif";
-}
 
 std::string escapedText(std::string_view text) {
     std::string escaped;
@@ -129,20 +103,6 @@ std::string windowElement(const WindowDescription& window, std::span<const Shown
     std::string text = "<main id=\"frame-window\" aria-busy=\"true\" tabindex=\"-1\"";
     text += attribute("aria-label", window.caption) + ">";
     return text + windowContents(window, shown, firstFocusable(window, shown)) + "</main>";
-}
-
-std::string windowStyle(const WindowDescription& window) {
-    const std::string windowFont = cssFont(window.font);
-    std::string text = "/* Written from the window's description by the build. */\n";
-    text += "#frame-window .frame-client-area { width: " + pixels(window.width) +
-            "; height: " + pixels(window.height) + "; font: " + windowFont + "; }\n";
-    for (const ControlDescription& control : window.controls) {
-        text += "#" + cssIdentifier(control.name) + " { left: " + pixels(control.left) +
-                "; top: " + pixels(control.top) + "; width: " + pixels(control.width) +
-                "; height: " + pixels(control.height) +
-                "; font: " + (control.font.stored() ? cssFont(control.font) : windowFont) + "; }\n";
-    }
-    return text;
 }
 
 }  // namespace frame

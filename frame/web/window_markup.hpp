@@ -41,8 +41,9 @@ std::string windowContents(const WindowDescription& window, std::span<const Show
 // The window's element with those contents, as the page carries it until its program runs.
 std::string windowElement(const WindowDescription& window, std::span<const ShownControl> shown);
 
-// The window's style sheet: the client area's size and font, each control's place, size and
-// font (the pages' policy allows no style in the markup).
+// The window's style sheet (window_style.cpp): the client area's size and font, each
+// control's place, size and font, and the one column that the window becomes where the page
+// is narrower than it (the pages' policy allows no style in the markup).
 std::string windowStyle(const WindowDescription& window);
 
 // The font of the window or of a control, as CSS writes it.

@@ -1,16 +1,7 @@
-// The page on every screen. A phone narrower than the program's window lays the page out at
-// the window's width and shows it whole, scaled to the screen, with its layout and fonts in
-// proportion; pinch zoom enlarges it from there. Desktop browsers do not read the viewport, so
-// their zoom enlarges the window as the user asked, and the page scrolls.
-Module.postRun = [function () {
-  var frameWindow = document.getElementById("frame-window");
-  var width = Math.ceil(2 * frameWindow.offsetLeft + frameWindow.offsetWidth);
-  if (width <= screen.width) return;
-  // Browsers keep the scale they started with when only the width changes.
-  var scale = Math.floor(screen.width / width * 10000) / 10000;
-  document.querySelector('meta[name="viewport"]')
-    .setAttribute("content", "width=" + width + ", initial-scale=" + scale);
-}];
+// The page on every screen is laid out at the screen's width (width=device-width), never
+// scaled to fit: where it is narrower than the window, the window's style sheet makes it one
+// column, and pinch zoom enlarges the page from there. What is left to a script is where a
+// dialog opens while a pinch shows only part of the page.
 
 // A dialog opens in the middle of what is in view. The browser centres it in the layout
 // viewport, which is all in view unless a pinch zoom shows only part of it: the dialog is then
