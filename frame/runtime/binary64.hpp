@@ -17,7 +17,6 @@
 // only their result is put through asDouble.
 
 #if defined(__i386__) && !defined(__SSE2_MATH__)
-#include <fpu_control.h>
 #define FRAME_X87_MATH 1
 #else
 #define FRAME_X87_MATH 0
@@ -36,20 +35,23 @@ inline void throughMemory(Float& value) noexcept {
     __asm__ volatile("" : "+m"(value));
 }
 
-// While it lives, the x87 rounds every result to 53 bits; its exponent stays wide.
+// While it lives, the x87 rounds every result to 53 bits; its exponent stays wide. The
+// control word's bits 8 and 9 are its precision: 0b10 is 53 bits, 0b11 the full 64.
 class DoublePrecision {
 public:
     DoublePrecision() noexcept {
-        _FPU_GETCW(saved_);
-        fpu_control_t rounding53 = (saved_ & ~_FPU_EXTENDED) | _FPU_DOUBLE;
-        _FPU_SETCW(rounding53);
+        __asm__ volatile("fnstcw %0" : "=m"(saved_));
+        const unsigned short rounding53 = (saved_ & ~precisionBits) | precision53;
+        __asm__ volatile("fldcw %0" : : "m"(rounding53));
     }
-    ~DoublePrecision() { _FPU_SETCW(saved_); }
+    ~DoublePrecision() { __asm__ volatile("fldcw %0" : : "m"(saved_)); }
     DoublePrecision(const DoublePrecision&) = delete;
     DoublePrecision& operator=(const DoublePrecision&) = delete;
 
 private:
-    fpu_control_t saved_;
+    static constexpr unsigned short precisionBits = 0x300;
+    static constexpr unsigned short precision53 = 0x200;
+    unsigned short saved_;
 };
 
 template <class Operation>
