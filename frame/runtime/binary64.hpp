@@ -18,8 +18,12 @@
 
 #if defined(__i386__) && !defined(__SSE2_MATH__)
 #define FRAME_X87_MATH 1
+// A function that the optimizer takes as unknown, so that none of its arithmetic is moved out
+// of the precision set around its call.
+#define FRAME_X87_OPAQUE __attribute__((noipa))
 #else
 #define FRAME_X87_MATH 0
+#define FRAME_X87_OPAQUE
 #endif
 
 namespace frame {

@@ -19,9 +19,9 @@ namespace {
 
 bool isDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-// Out of line and opaque to the optimizer, so that none of its arithmetic is moved out of the
-// precision the caller sets around the call.
-[[gnu::noipa]] double magnitudeOf(const char* first, const char* last) noexcept {
+// Opaque to the optimizer on the x87, so that none of its arithmetic is moved out of the
+// precision the caller sets around the call; inline everywhere else.
+FRAME_X87_OPAQUE double magnitudeOf(const char* first, const char* last) noexcept {
     double magnitude = 0.0;
     fast_float::from_chars(first, last, magnitude);
     return asDouble(magnitude);
