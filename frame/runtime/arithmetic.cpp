@@ -29,7 +29,7 @@ float toSingle(double value) noexcept {
     const float sign = std::signbit(value) ? -1.0f : 1.0f;
     if (magnitude >= infinityFrom) return sign * std::numeric_limits<float>::infinity();
     if (magnitude > largest) return sign * std::numeric_limits<float>::max();
-    return static_cast<float>(value);
+    return asSingle(static_cast<float>(value));
 }
 
 void storeSingle(float& target, double value) {

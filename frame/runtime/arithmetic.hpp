@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/runtime/binary64.hpp"
 #include "frame/runtime/bit_pattern.hpp"
 #include "frame/runtime/errors.hpp"
 
@@ -94,23 +95,25 @@ inline constexpr double notANumber = __builtin_nan("");
 }  // namespace detail
 
 // Addition in double or in single precision, with the floating-point check of the result.
-// A sum is non-finite whenever an operand is, so a deferred sum needs nothing.
+// A sum is non-finite whenever an operand is, so a deferred sum needs nothing. Each result is
+// that of its type also where the processor computes wider (binary64.hpp): two singles' sum
+// in the x87's 64 bits holds more than twice a single's, so rounding it then loses nothing.
 inline double addChecked(double left, double right) {
-    const double sum = left + right;
+    const double sum = sumOf(left, right);
     if (!detail::checksDeferred && detail::notFinite(sum)) [[unlikely]]
         detail::raiseIf(detail::generalCause(left, right, sum));
     return sum;
 }
 
 inline float addChecked(float left, float right) {
-    const float sum = left + right;
+    const float sum = asSingle(left + right);
     if (!detail::checksDeferred && detail::notFinite(sum)) [[unlikely]]
         detail::raiseIf(detail::generalCause(left, right, sum));
     return sum;
 }
 
 inline double divideChecked(double dividend, double divisor) {
-    const double quotient = dividend / divisor;
+    const double quotient = quotientOf(dividend, divisor);
     if (detail::checksDeferred) {
         // A finite dividend over an infinity is 0: the infinity must not vanish.
         if (detail::notFinite(divisor)) [[unlikely]]
@@ -125,7 +128,7 @@ inline double divideChecked(double dividend, double divisor) {
 // Power in double precision: 0 to a negative power is a division by zero, a negative base with
 // an exponent that is not whole is invalid, a result beyond the double range an overflow.
 inline double powerChecked(double base, double exponent) {
-    const double power = std::pow(base, exponent);
+    const double power = asDouble(std::pow(base, exponent));
     if (detail::checksDeferred) {
         // Under an exponent that is not finite and positive, a non-finite base or exponent
         // may give a finite power (any number to the power 0 is 1): it must not vanish.

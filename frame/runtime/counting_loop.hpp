@@ -196,7 +196,7 @@ template <class Body>
                     stepAnyType();  // The body stored a new counter: count on from it.
                     return detail::countOn(within, stepAnyType, body, counter);
                 }
-                current += bounds.byAsDouble;
+                current = sumOf(current, bounds.byAsDouble);
                 counter.number_.real = current;
                 if (--untilCheckpoint == 0) [[unlikely]]
                     untilCheckpoint = detail::checkpoint(current);

@@ -38,7 +38,7 @@ template <bool deferChecks, class Body>
     checksDeferred = deferChecks;
     do {
         body(Value(current));
-        current += step;
+        current = sumOf(current, step);
     } while (current <= stretchEnd);
     return current;
 }

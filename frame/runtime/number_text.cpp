@@ -123,16 +123,17 @@ constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // The decimal's value as a double in at most a few roundings by exact powers of ten. Up to
 // fifteen significant digits are an exact integer in a double, and so is a power of ten up to
 // 10^22: for those decimals one multiplication or division of the two gives the correctly
-// rounded double, as the parser does (exact is then true). Otherwise the value lies within a
+// rounded double, as the parser does (exact is then true), also on the x87 (binary64.hpp). Otherwise the value lies within a
 // few parts in 2^53 of the decimal's, each rounding off by at most half a unit in the last
 // place.
 double valueOf(Decimal decimal, bool& exact) noexcept {
     double value = static_cast<double>(decimal.significand);
     int exponent = decimal.exponent;
     exact = decimal.significand < 1'000'000'000'000'000u && exponent >= -22 && exponent <= 22;
-    for (; exponent > 22; exponent -= 22) value *= 1e22;
-    for (; exponent < -22; exponent += 22) value /= 1e22;
-    return exponent >= 0 ? value * powersOfTen[exponent] : value / powersOfTen[-exponent];
+    for (; exponent > 22; exponent -= 22) value = productOf(value, 1e22);
+    for (; exponent < -22; exponent += 22) value = quotientOf(value, 1e22);
+    return exponent >= 0 ? productOf(value, powersOfTen[exponent])
+                         : quotientOf(value, powersOfTen[-exponent]);
 }
 
 // Whether the decimal, read as a double and stored as a single, gives the single back. Every

@@ -33,7 +33,7 @@ TEST(Autopkgtest, EveryTestPassesOnTheInstalledPackage) {
     QFile summary(results + "/summary");
     ASSERT_TRUE(summary.open(QIODevice::ReadOnly)) << "autopkgtest wrote no summary";
     const QString lines = QString::fromUtf8(summary.readAll()).simplified();
-    EXPECT_EQ(lines, "command-line PASS main-scenarios PASS");
+    EXPECT_EQ(lines, "command-line PASS (superficial) main-scenarios PASS");
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 TEST(Reproducible, ASecondBuildElsewhereGivesTheSameBytes) {
     const QString again = QString(kBuildDir) + "/package-again";
     const processes::Outcome built =
-        processes::run(QString(kSourceDir) + "/scripts/package", {again}, 1700000);
+        processes::run(QString(kSourceDir) + "/scripts/package",
+                       {"--clean", "--uncommitted", again}, 1700000);
     ASSERT_EQ(built.status, 0) << describe(built).substr(0, 20000);
 
     const QStringList made = {"*.deb", "*.dsc", "*.orig.tar.gz", "*.debian.tar.xz"};

@@ -16,9 +16,11 @@ import sys
 TEXT = set("TtWwi")
 WEAK = set("Ww")
 # What the compiler itself defines for a file: the initialisers and finalisers of its static
-# objects, and those of the sanitizers' instrumentation.
+# objects, those of the sanitizers' instrumentation, and on i386 the functions through which
+# position-independent code finds its own address and the thunks of indirect jumps.
 GENERATED = ("_GLOBAL__sub_I_", "_GLOBAL__sub_D_", "_GLOBAL__I_", "_GLOBAL__D_", "_sub_I_",
-             "_sub_D_", "__cxx_global_var_init", "asan.", "ubsan.", "sancov.")
+             "_sub_D_", "__cxx_global_var_init", "asan.", "ubsan.", "sancov.",
+             "__x86.get_pc_thunk.", "__x86.indirect_thunk.", "__x86.return_thunk")
 # Whose inline functions and template instances a program's library may carry.
 LIBRARIES = {"std", "frame", "__gnu_cxx"}
 # The frame's functions that a program's code instantiates for a body of its own and that are

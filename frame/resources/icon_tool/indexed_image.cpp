@@ -1,12 +1,15 @@
 #include "indexed_image.hpp"
 
+#include <QImage>
+#include <QString>
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace frame::icon_tool {
 
-std::vector<QRgb> standardPalette(int bitDepth) {
+std::vector<std::uint32_t> standardPalette(int bitDepth) {
     if (bitDepth == 1) return {qRgb(0, 0, 0), qRgb(255, 255, 255)};
     if (bitDepth == 4) {
         return {qRgb(0x00, 0x00, 0x00), qRgb(0x80, 0x00, 0x00), qRgb(0x00, 0x80, 0x00),

@@ -2,19 +2,21 @@
 // A palette image of the icon as the ICO format stores it: one palette index and one
 // transparency bit per pixel. It is read from an XPM pixel map whose every colour must be one
 // of the palette's, so that a stray colour in the map stops the build instead of being
-// rounded to a neighbour.
+// rounded to a neighbour. The image itself needs no Qt, so that the ICO writer builds for any
+// architecture; reading and converting it do.
 
-#include <QImage>
-#include <QString>
-
+#include <cstdint>
 #include <vector>
+
+class QImage;
+class QString;
 
 namespace frame::icon_tool {
 
 struct IndexedImage {
     int size = 0;      // width and height in pixels
     int bitDepth = 0;  // bits per pixel: 1 (2 colours) or 4 (16 colours)
-    std::vector<QRgb> palette;
+    std::vector<std::uint32_t> palette;  // colours as 0xAARRGGBB, as Qt's QRgb
     std::vector<unsigned char> indices;  // row by row, top row first
     std::vector<bool> transparent;       // same order as indices
 
@@ -23,7 +25,7 @@ struct IndexedImage {
 };
 
 // Black and white for 1 bit; the standard 16-colour palette for 4 bits.
-std::vector<QRgb> standardPalette(int bitDepth);
+std::vector<std::uint32_t> standardPalette(int bitDepth);
 
 // Reads the pixel map at path as a square image of the given size and depth; throws
 // std::runtime_error when it cannot be read, has another size or uses a foreign colour.

@@ -12,11 +12,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QSaveFile>
 
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
             readPixelMap(maps.filePath("icon-32x32-16colours.xpm"), 32, 4),
             readPixelMap(maps.filePath("icon-16x16-16colours.xpm"), 16, 4),
         };
-        save(out.filePath("cinco.ico"), frame::icon_tool::icoFile(images));
+        const std::string ico = frame::icon_tool::icoFile(images);
+        save(out.filePath("cinco.ico"), QByteArray::fromStdString(ico));
         save(out.filePath("cinco-32.png"), png(images[1]));
         save(out.filePath("cinco-16.png"), png(images[2]));
         save(out.filePath("icon_pixels.hpp"), header(images[2], images[1]));

@@ -3,6 +3,8 @@
 // namespace outside the program's, one the program puts into the frame's namespace, and an
 // instance of a frame template for a body of its own, which may be on the stack when long work
 // suspends; and an instance of a stretch of passes, which never is, that the check passes over.
+// Its count of calls is a static variable, which position-independent code for i386 reaches
+// through a function the compiler adds, __x86.get_pc_thunk: the check passes over that too.
 
 namespace frame {
 
@@ -27,6 +29,11 @@ template <bool deferChecks, class Body>
 namespace fixture {
 
 int inside(int value) { return value + 1; }
+
+int counted() {
+    static int calls = 0;
+    return ++calls;
+}
 
 int repeated(int times) {
     return frame::repeat(times, [](int k) { return k * k; });
