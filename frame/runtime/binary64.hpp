@@ -10,9 +10,10 @@
 //   - asDouble and asSingle put a value through memory in its type, which rounds it there
 //     once, with the type's precision and range;
 //   - sumOf, productOf and quotientOf compute one operation with the x87 set to round to 53
-//     bits (detail::DoublePrecision, which the reading of numbers takes too), so that the stored result is rounded once, as binary64 does. Only a quotient in
-//     the subnormal range is still rounded twice there (to 53 bits, then to the fewer bits
-//     that a subnormal keeps); a sum or difference of doubles that small is exact.
+//     bits (detail::DoublePrecision, which the reading of numbers takes too), so that the
+//     stored result is rounded once, as binary64 does. Only a quotient in the subnormal
+//     range is still rounded twice there (to 53 bits, then to the fewer bits that a
+//     subnormal keeps); a sum or difference of doubles that small is exact.
 // The C library's functions (pow) run with the precision it expects, the x87's full one, and
 // only their result is put through asDouble.
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/runtime/binary64.hpp"
 #include "frame/runtime/errors.hpp"
 #include "sumatoria/summation.hpp"
 
@@ -15,10 +16,13 @@ namespace {
 
 using frame::Value;
 
-// The same terms on plain doubles, added in the same order.
+// The same terms on plain doubles, added in the same order, each operation rounded once to a
+// double as binary64 rounds it (which plain arithmetic on the x87 does not).
 double plainSummation(double a, double b, double x) {
+    using frame::asDouble, frame::quotientOf, frame::sumOf;
     double suma = 0.0;
-    for (double i = a; i <= b; i += 1.0) suma += std::pow(i, x + x) / x;
+    for (double i = a; i <= b; i = sumOf(i, 1.0))
+        suma = sumOf(suma, quotientOf(asDouble(std::pow(i, sumOf(x, x))), x));
     return suma;
 }
 
