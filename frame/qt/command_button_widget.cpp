@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "frame/qt/held_keys.hpp"
+
 namespace frame {
 
 // A meta-object of its own, so that the frame's accessible interface is the one Qt finds for
@@ -9,12 +11,28 @@ namespace frame {
 CommandButtonWidget::CommandButtonWidget(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
     installCommandButtonAccessibility();
+    installHeldKeys();
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+
+bool pressesButton(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+           event.key() == Qt::Key_Space;
+}
+
+}  // namespace
+
+// Enter presses at once, Space when it is let go, as the toolkit does; a key held down
+// presses once, however long it is held.
 void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if (pressesButton(*event) && isHeldKeyRepeat(*event)) {
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && others == Qt::NoModifier) {
@@ -22,6 +40,14 @@ void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButtonWidget::keyReleaseEvent(QKeyEvent* event) {
+    if (pressesButton(*event) && isHeldKeyRepeat(*event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyReleaseEvent(event);
 }
 
 }  // namespace frame

@@ -1,6 +1,7 @@
 #pragma once
 // A command button: a push button that Enter presses as well as Space while it has the focus,
 // as on every desktop. It is never a default button, so Enter in a text box presses nothing.
+// A key held down presses it once: its auto-repeat presses nothing further.
 
 #include <QPushButton>
 
@@ -14,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 // Accessibility clients press command buttons through an interface of the frame's own, which

@@ -6,7 +6,10 @@
 
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <map>
+#include <optional>
+#include <thread>
 
 #include "e2e_support.hpp"
 
@@ -95,19 +98,47 @@ void expectAnnounced(Program& program, const QJsonArray& texts) {
     EXPECT_TRUE(program.eventually(isShowing(*notice)));
 }
 
+// Long work left to end by itself: however slow the machine, it is waited for as long as its
+// bar keeps moving, and given up on only when the bar has stood still for a whole minute (the
+// bar moves a hundredth at a time, at most four times a second).
+testing::AssertionResult workEnds(Program& program, const Node& dialog, const Node& bar) {
+    constexpr auto stillFor = std::chrono::minutes(1);
+    const Condition closed = isHidden(dialog);
+    std::optional<double> last = bar.value();
+    auto movedAt = std::chrono::steady_clock::now();
+    for (;;) {
+        pumpEvents();
+        if (closed.holds()) return testing::AssertionSuccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::optional<double> now = bar.value();
+        if (now != last) {
+            last = now;
+            movedAt = std::chrono::steady_clock::now();
+            stillMoving();
+        } else if (std::chrono::steady_clock::now() - movedAt > stillFor) {
+            return testing::AssertionFailure()
+                   << "the progress dialog stayed, its bar still at "
+                   << (last ? std::to_string(*last) : std::string("no value")) << " for a minute\n"
+                   << program.tree();
+        }
+    }
+}
+
 // The progress dialog of long work: the program's, saying what goes on, with a progress bar.
 // With a key to answer it, it is answered once it has the keyboard; without, the work is left
-// to end and close it, which may take a minute on a slow machine.
+// to end and close it.
 void answerProgress(Program& program, const ProgramScenarios& table, const QJsonObject& step) {
     const Node dialog = program.waitForDialog();
     ASSERT_TRUE(program.eventually(nameIs(dialog, table.program)));
     const std::string line = text(step["progress"]);
+    const auto barOf = [&] {
+        return findFirst(dialog, [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
+    };
     const Condition shown{
         "the progress dialog saying \"" + line + "\" over a progress bar",
         [&] {
             const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
-            const auto bar = findFirst(
-                dialog, [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
+            const auto bar = barOf();
             return label && label->showing() && bar && bar->showing();
         },
         [] { return std::string("no such label and bar showing"); }};
@@ -115,8 +146,10 @@ void answerProgress(Program& program, const ProgramScenarios& table, const QJson
     if (step.contains("answer")) {
         program.x().pressKey(keysym(text(step["answer"])));
         EXPECT_TRUE(program.eventually(isHidden(dialog)));
+    } else if (const auto bar = barOf()) {
+        EXPECT_TRUE(workEnds(program, dialog, *bar));
     } else {
-        EXPECT_TRUE(program.eventually(isHidden(dialog), std::chrono::minutes(2)));
+        EXPECT_TRUE(program.eventually(isHidden(dialog)));  // it closed as the bar was looked for
     }
 }
 
