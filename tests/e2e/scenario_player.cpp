@@ -6,6 +6,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <optional>
@@ -48,7 +49,9 @@ std::map<std::string, Node> findControls(Program& program, const ProgramScenario
 
 unsigned long keysym(const std::string& key) {
     static const std::map<std::string, unsigned long> keys = {
-        {"Enter", XK_Return}, {"Escape", XK_Escape}, {"Tab", XK_Tab}, {"Space", XK_space}};
+        {"Enter", XK_Return}, {"KP_Enter", XK_KP_Enter}, {"Escape", XK_Escape},
+        {"Tab", XK_Tab},      {"Space", XK_space}};
+    if (key.size() == 1) return static_cast<unsigned char>(key[0]);  // Latin-1 as its keysym
     return keys.at(key);
 }
 
@@ -183,6 +186,21 @@ std::string enteredText(const QJsonArray& entry) {
     return joined;
 }
 
+// A key held down on a control: given the focus as a client gives it, then the key held
+// through X. With repeats, the control's text must hold the key's character more than once.
+void holdKey(Program& program, const Node& control, const QJsonObject& step) {
+    ASSERT_TRUE(control.grabFocus());
+    ASSERT_TRUE(program.eventually(hasFocus(control)));
+    const std::string key = text(step["hold"]);
+    program.x().holdKey(keysym(key), std::chrono::milliseconds(step["heldFor"].toInt()));
+    if (!step["repeats"].toBool()) return;
+    const Condition repeated{
+        "the text with " + key + " more than once",
+        [&] { return std::ranges::count(control.text().value_or(""), key[0]) > 1; },
+        [&] { return "it holds \"" + control.text().value_or("") + "\""; }};
+    EXPECT_TRUE(program.eventually(repeated));
+}
+
 void playStep(Program& program, const ProgramScenarios& table, std::map<std::string, Node>& nodes,
               const QJsonObject& step) {
     if (step.contains("type")) {
@@ -196,6 +214,8 @@ void playStep(Program& program, const ProgramScenarios& table, std::map<std::str
         program.click(nodes.at(text(step["click"])));
     } else if (step.contains("press")) {
         pressKey(program, text(step["press"]));
+    } else if (step.contains("hold")) {
+        holdKey(program, nodes.at(text(step["on"])), step);
     } else if (step.contains("keys")) {
         program.x().typeText(text(step["keys"]));
     } else if (step.contains("expect")) {
