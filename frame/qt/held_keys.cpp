@@ -58,7 +58,8 @@ bool askForDetectableAutoRepeat() {
     xcb_protocol_request_t info = {1, &xkbExtension, perClientFlagsOpcode, 0};
     const unsigned sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &info);
     xcb_generic_error_t* error = nullptr;
-    auto* reply = static_cast<PerClientFlagsReply*>(xcb_wait_for_reply(connection, sequence, &error));
+    auto* reply =
+        static_cast<PerClientFlagsReply*>(xcb_wait_for_reply(connection, sequence, &error));
     const bool on = reply && (reply->value & detectableAutoRepeat);
     std::free(reply);
     std::free(error);

@@ -40,7 +40,8 @@ TEST(Acopio, QuickAccessibilityPressesEachAddTheValueOfTheirMoment) {
 
 QJsonObject heldKeyTable() {
     QFile file(CINCO_HELD_KEY_TABLE);
-    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " CINCO_HELD_KEY_TABLE);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " CINCO_HELD_KEY_TABLE);
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 

@@ -48,9 +48,11 @@ std::map<std::string, Node> findControls(Program& program, const ProgramScenario
 }
 
 unsigned long keysym(const std::string& key) {
-    static const std::map<std::string, unsigned long> keys = {
-        {"Enter", XK_Return}, {"KP_Enter", XK_KP_Enter}, {"Escape", XK_Escape},
-        {"Tab", XK_Tab},      {"Space", XK_space}};
+    static const std::map<std::string, unsigned long> keys = {{"Enter", XK_Return},
+                                                              {"KP_Enter", XK_KP_Enter},
+                                                              {"Escape", XK_Escape},
+                                                              {"Tab", XK_Tab},
+                                                              {"Space", XK_space}};
     if (key.size() == 1) return static_cast<unsigned char>(key[0]);  // Latin-1 as its keysym
     return keys.at(key);
 }
@@ -135,16 +137,17 @@ void answerProgress(Program& program, const ProgramScenarios& table, const QJson
     ASSERT_TRUE(program.eventually(nameIs(dialog, table.program)));
     const std::string line = text(step["progress"]);
     const auto barOf = [&] {
-        return findFirst(dialog, [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
+        return findFirst(dialog,
+                         [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
     };
-    const Condition shown{
-        "the progress dialog saying \"" + line + "\" over a progress bar",
-        [&] {
-            const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
-            const auto bar = barOf();
-            return label && label->showing() && bar && bar->showing();
-        },
-        [] { return std::string("no such label and bar showing"); }};
+    const Condition shown{"the progress dialog saying \"" + line + "\" over a progress bar",
+                          [&] {
+                              const auto label =
+                                  findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
+                              const auto bar = barOf();
+                              return label && label->showing() && bar && bar->showing();
+                          },
+                          [] { return std::string("no such label and bar showing"); }};
     ASSERT_TRUE(program.eventually(shown));
     if (step.contains("answer")) {
         program.x().pressKey(keysym(text(step["answer"])));

@@ -17,10 +17,10 @@ namespace {
 
 TEST(Reproducible, ASecondBuildElsewhereGivesTheSameBytes) {
     const QString again = QString(kBuildDir) + "/package-again";
-    const QString options = "DEB_BUILD_OPTIONS=nocheck parallel=" +
-                            QString::number(QThread::idealThreadCount());
-    const processes::Outcome built = processes::run(
-        "env", {options, QString(kSourceDir) + "/scripts/package", again}, 1700000);
+    const QString options =
+        "DEB_BUILD_OPTIONS=nocheck parallel=" + QString::number(QThread::idealThreadCount());
+    const processes::Outcome built =
+        processes::run("env", {options, QString(kSourceDir) + "/scripts/package", again}, 1700000);
     ASSERT_EQ(built.status, 0) << describe(built).substr(0, 20000);
 
     const QStringList made = {"*.deb", "*.dsc", "*.orig.tar.gz", "*.debian.tar.xz"};
