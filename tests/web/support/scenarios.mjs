@@ -11,7 +11,9 @@ export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.
 
 // The table's key names as puppeteer knows them in both browsers (" " is the space bar).
 const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: " " };
-const deadline = 5000;
+// What a page shows after an input comes within milliseconds; the deadline leaves room for a
+// loaded machine, as the desktop's (tests/e2e/program.hpp) does.
+const deadline = 10000;
 
 // Waits until check() gives undefined (it holds) and fails with the last mismatch it gave.
 export async function eventually(what, check, within = deadline) {
