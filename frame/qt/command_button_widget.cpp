@@ -17,22 +17,9 @@ CommandButtonWidget::CommandButtonWidget(const QString& caption, QWidget* parent
     setFocusPolicy(Qt::StrongFocus);
 }
 
-namespace {
-
-bool pressesButton(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
-           event.key() == Qt::Key_Space;
-}
-
-}  // namespace
-
-// Enter presses at once, Space when it is let go, as the toolkit does; a key held down
-// presses once, however long it is held.
+// Enter presses at once, Space when it is let go, as the toolkit does; the repeats of a key
+// held down never come here (frame/qt/held_keys.hpp).
 void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
-    if (pressesButton(*event) && isHeldKeyRepeat(*event)) {
-        event->accept();
-        return;
-    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;
     if (enter && others == Qt::NoModifier) {
@@ -40,14 +27,6 @@ void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void CommandButtonWidget::keyReleaseEvent(QKeyEvent* event) {
-    if (pressesButton(*event) && isHeldKeyRepeat(*event)) {
-        event->accept();
-        return;
-    }
-    QPushButton::keyReleaseEvent(event);
 }
 
 }  // namespace frame

@@ -15,7 +15,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 };
 
 // Accessibility clients press command buttons through an interface of the frame's own, which

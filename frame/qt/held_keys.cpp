@@ -1,6 +1,7 @@
 #include "frame/qt/held_keys.hpp"
 
-#include <QGuiApplication>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
@@ -66,51 +67,44 @@ bool askForDetectableAutoRepeat() {
     return on;
 }
 
-// Watches every key event as it reaches a window, before the widget with the focus has it:
-// a window is given each event once, whichever widgets it then goes through.
+bool pressesButtons(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter ||
+           event.key() == Qt::Key_Space;
+}
+
+// Watches every key event as it reaches a window, before the widget with the focus has it (a
+// window is given each event once, whichever widgets it then goes through), and keeps the
+// repeats of the keys that press buttons from the button with the focus.
 class HeldKeys : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched->isWindowType() &&
-            (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
-            note(*static_cast<QKeyEvent*>(event));
-        return false;
-    }
-    bool isRepeat(const QKeyEvent& event) const {
-        return event.isAutoRepeat() || (same(event, last_) && lastWasRepeat_);
+        if (!watched->isWindowType() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const bool repeat = isRepeat(key);
+        return repeat && pressesButtons(key) &&
+               qobject_cast<QAbstractButton*>(QApplication::focusWidget()) != nullptr;
     }
     // A key let go where this program does not see it (another application has the
     // keyboard) is not held any longer.
     void forgetAll() { down_.clear(); }
 
 private:
-    struct Seen {
-        QEvent::Type type = QEvent::None;
-        quint32 code = 0;
-        quint64 time = 0;
-    };
-    static Seen seen(const QKeyEvent& event) {
-        return {event.type(), event.nativeScanCode(), event.timestamp()};
-    }
-    static bool same(const QKeyEvent& event, const Seen& other) {
-        const Seen one = seen(event);
-        return one.type == other.type && one.code == other.code && one.time == other.time;
-    }
-    void note(const QKeyEvent& event) {
+    // Qt's own mark, or a press of a key that is down: with detectable auto-repeat no release
+    // comes between a held key's presses.
+    bool isRepeat(const QKeyEvent& event) {
         const quint32 code = event.nativeScanCode();
-        if (event.type() == QEvent::KeyPress) {
-            lastWasRepeat_ = event.isAutoRepeat() || down_.contains(code);
-            down_.insert(code);
-        } else {
-            lastWasRepeat_ = event.isAutoRepeat();
-            if (!lastWasRepeat_) down_.remove(code);
+        if (event.type() == QEvent::KeyRelease) {
+            if (!event.isAutoRepeat()) down_.remove(code);
+            return event.isAutoRepeat();
         }
-        last_ = seen(event);
+        const bool repeat = event.isAutoRepeat() || down_.contains(code);
+        down_.insert(code);
+        return repeat;
     }
 
     QSet<quint32> down_;
-    Seen last_;
-    bool lastWasRepeat_ = false;
 };
 
 // Owned by the application, and gone with it.
@@ -129,10 +123,6 @@ void installHeldKeys() {
                      });
     // Without it (off X, no XKB) Qt's own marks of repeats are what there is.
     askForDetectableAutoRepeat();
-}
-
-bool isHeldKeyRepeat(const QKeyEvent& event) {
-    return heldKeys ? heldKeys->isRepeat(event) : event.isAutoRepeat();
 }
 
 }  // namespace frame
