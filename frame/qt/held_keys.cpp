@@ -94,7 +94,9 @@ private:
     // Qt's own mark, or a press of a key that is down: with detectable auto-repeat no release
     // comes between a held key's presses.
     bool isRepeat(const QKeyEvent& event) {
-        const quint32 code = event.nativeScanCode();
+        // The key itself where the platform gives no scan code.
+        const quint32 code = event.nativeScanCode() != 0 ? event.nativeScanCode()
+                                                         : quint32(event.key()) | 0x80000000u;
         if (event.type() == QEvent::KeyRelease) {
             if (!event.isAutoRepeat()) down_.remove(code);
             return event.isAutoRepeat();
@@ -104,7 +106,7 @@ private:
         return repeat;
     }
 
-    QSet<quint32> down_;
+    QSet<quint32> down_;  // the keys down, by scan code
 };
 
 // Owned by the application, and gone with it.
