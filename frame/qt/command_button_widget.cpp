@@ -6,6 +6,8 @@
 
 #include "frame/qt/caption_tips.hpp"
 
+#include "frame/qt/held_keys.hpp"
+
 namespace frame {
 
 // A meta-object of its own, so that the frame's accessible interface is the one Qt finds for
@@ -13,11 +15,14 @@ namespace frame {
 CommandButtonWidget::CommandButtonWidget(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
     installCommandButtonAccessibility();
+    installHeldKeys();
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// Enter presses at once, Space when it is let go, as the toolkit does; the repeats of a key
+// held down never come here (frame/qt/held_keys.hpp).
 void CommandButtonWidget::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers others = event->modifiers() & ~Qt::KeypadModifier;

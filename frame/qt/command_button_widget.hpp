@@ -2,6 +2,7 @@
 // A command button: a push button that Enter presses as well as Space while it has the focus,
 // as on every desktop. It is never a default button, so Enter in a text box presses nothing.
 // A caption that its box cuts is drawn ending in an ellipsis (caption_tips.hpp).
+// A key held down presses it once: its auto-repeat presses nothing further.
 
 #include <QPushButton>
 

@@ -161,6 +161,19 @@ std::optional<std::string> Node::text() const {
     return result;
 }
 
+std::optional<double> Node::value() const {
+    if (object_ == nullptr) return std::nullopt;
+    AtspiValue* value = atspi_accessible_get_value_iface(object_);
+    if (value == nullptr) return std::nullopt;
+    GError* error = nullptr;
+    const gdouble current = atspi_value_get_current_value(value, &error);
+    g_object_unref(value);
+    const bool failed = error != nullptr;
+    drop(error);
+    if (failed) return std::nullopt;
+    return current;
+}
+
 std::optional<int> Node::caretOffset() const {
     if (object_ == nullptr) return std::nullopt;
     AtspiText* text = atspi_accessible_get_text_iface(object_);

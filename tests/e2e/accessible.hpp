@@ -46,6 +46,9 @@ public:
     std::optional<Rect> extents() const;
     // The contents of a text node; nothing for a node without the text interface.
     std::optional<std::string> text() const;
+    // The current value of a node with the value interface (a progress bar's); nothing
+    // without it.
+    std::optional<double> value() const;
     // Where the caret stands in a text node; nothing for a node without the text interface.
     std::optional<int> caretOffset() const;
     // The whole line of text at the offset, with its end of line, as screen readers read it.

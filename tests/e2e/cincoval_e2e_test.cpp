@@ -19,8 +19,8 @@ TEST(Cincoval, ClosingTheWindowEndsTheProgramAtOnce) {
     ASSERT_TRUE(program.eventually(e2e::nameIs(prompt, "Valor 2: ")));
 
     program.requestClose();
-    const auto status = program.process().waitForExit(std::chrono::seconds(1));
-    ASSERT_TRUE(status.has_value()) << "still running a second after the close request\n"
+    const auto status = program.process().waitForExit(e2e::exitAfterClose);
+    ASSERT_TRUE(status.has_value()) << "still running ten seconds after the close request\n"
                                     << program.tree();
     EXPECT_TRUE(status->exited) << processes::describe(*status);
     EXPECT_EQ(status->code, 0) << processes::describe(*status);

@@ -19,7 +19,9 @@ namespace e2e {
 namespace {
 
 // A test that hangs in spite of its deadlines (a blocked bus call, say) is ended here, with
-// every process it started, well before the test runner's own timeout.
+// every process it started, well before the test runner's own timeout. A test that waits for
+// long work re-arms it whenever the work shows progress, so a slow machine gets more time
+// and a stuck one does not.
 constexpr unsigned watchdogSeconds = 60;
 
 std::string& screenshotOption() {
@@ -65,6 +67,8 @@ class Watchdog : public testing::EmptyTestEventListener {
 };
 
 }  // namespace
+
+void stillMoving() { alarm(watchdogSeconds); }
 
 std::optional<std::string> screenshotDir() {
     if (screenshotOption().empty()) return std::nullopt;

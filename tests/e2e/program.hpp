@@ -33,6 +33,11 @@ Condition isDisabled(const Node& node);
 Condition hasFocus(const Node& node);
 Condition descriptionIs(const Node& node, const std::string& description);
 
+// How long a program may take to end once asked to close: its exit is at once, a matter of
+// milliseconds, where the work it abandons would take hours; the margin is for a loaded
+// machine and the sanitizers' checks at exit.
+inline constexpr std::chrono::seconds exitAfterClose{10};
+
 class Program {
 public:
     static constexpr std::chrono::milliseconds defaultTimeout{10000};

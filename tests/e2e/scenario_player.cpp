@@ -6,7 +6,11 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <optional>
+#include <thread>
 
 #include "e2e_support.hpp"
 
@@ -44,8 +48,12 @@ std::map<std::string, Node> findControls(Program& program, const ProgramScenario
 }
 
 unsigned long keysym(const std::string& key) {
-    static const std::map<std::string, unsigned long> keys = {
-        {"Enter", XK_Return}, {"Escape", XK_Escape}, {"Tab", XK_Tab}, {"Space", XK_space}};
+    static const std::map<std::string, unsigned long> keys = {{"Enter", XK_Return},
+                                                              {"KP_Enter", XK_KP_Enter},
+                                                              {"Escape", XK_Escape},
+                                                              {"Tab", XK_Tab},
+                                                              {"Space", XK_space}};
+    if (key.size() == 1) return static_cast<unsigned char>(key[0]);  // Latin-1 as its keysym
     return keys.at(key);
 }
 
@@ -95,28 +103,59 @@ void expectAnnounced(Program& program, const QJsonArray& texts) {
     EXPECT_TRUE(program.eventually(isShowing(*notice)));
 }
 
+// Long work left to end by itself: however slow the machine, it is waited for as long as its
+// bar keeps moving, and given up on only when the bar has stood still for a whole minute (the
+// bar moves a hundredth at a time, at most four times a second).
+testing::AssertionResult workEnds(Program& program, const Node& dialog, const Node& bar) {
+    constexpr auto stillFor = std::chrono::minutes(1);
+    const Condition closed = isHidden(dialog);
+    std::optional<double> last = bar.value();
+    auto movedAt = std::chrono::steady_clock::now();
+    for (;;) {
+        pumpEvents();
+        if (closed.holds()) return testing::AssertionSuccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        const std::optional<double> now = bar.value();
+        if (now != last) {
+            last = now;
+            movedAt = std::chrono::steady_clock::now();
+            stillMoving();
+        } else if (std::chrono::steady_clock::now() - movedAt > stillFor) {
+            return testing::AssertionFailure()
+                   << "the progress dialog stayed, its bar still at "
+                   << (last ? std::to_string(*last) : std::string("no value")) << " for a minute\n"
+                   << program.tree();
+        }
+    }
+}
+
 // The progress dialog of long work: the program's, saying what goes on, with a progress bar.
 // With a key to answer it, it is answered once it has the keyboard; without, the work is left
-// to end and close it, which may take a minute on a slow machine.
+// to end and close it.
 void answerProgress(Program& program, const ProgramScenarios& table, const QJsonObject& step) {
     const Node dialog = program.waitForDialog();
     ASSERT_TRUE(program.eventually(nameIs(dialog, table.program)));
     const std::string line = text(step["progress"]);
-    const Condition shown{
-        "the progress dialog saying \"" + line + "\" over a progress bar",
-        [&] {
-            const auto label = findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
-            const auto bar = findFirst(
-                dialog, [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
-            return label && label->showing() && bar && bar->showing();
-        },
-        [] { return std::string("no such label and bar showing"); }};
+    const auto barOf = [&] {
+        return findFirst(dialog,
+                         [](const Node& node) { return node.role() == ATSPI_ROLE_PROGRESS_BAR; });
+    };
+    const Condition shown{"the progress dialog saying \"" + line + "\" over a progress bar",
+                          [&] {
+                              const auto label =
+                                  findFirst(dialog, hasRoleAndName(ATSPI_ROLE_LABEL, line));
+                              const auto bar = barOf();
+                              return label && label->showing() && bar && bar->showing();
+                          },
+                          [] { return std::string("no such label and bar showing"); }};
     ASSERT_TRUE(program.eventually(shown));
     if (step.contains("answer")) {
         program.x().pressKey(keysym(text(step["answer"])));
         EXPECT_TRUE(program.eventually(isHidden(dialog)));
+    } else if (const auto bar = barOf()) {
+        EXPECT_TRUE(workEnds(program, dialog, *bar));
     } else {
-        EXPECT_TRUE(program.eventually(isHidden(dialog), std::chrono::minutes(2)));
+        EXPECT_TRUE(program.eventually(isHidden(dialog)));  // it closed as the bar was looked for
     }
 }
 
@@ -150,6 +189,21 @@ std::string enteredText(const QJsonArray& entry) {
     return joined;
 }
 
+// A key held down on a control: given the focus as a client gives it, then the key held
+// through X. With repeats, the control's text must hold the key's character more than once.
+void holdKey(Program& program, const Node& control, const QJsonObject& step) {
+    ASSERT_TRUE(control.grabFocus());
+    ASSERT_TRUE(program.eventually(hasFocus(control)));
+    const std::string key = text(step["hold"]);
+    program.x().holdKey(keysym(key), std::chrono::milliseconds(step["heldFor"].toInt()));
+    if (!step["repeats"].toBool()) return;
+    const Condition repeated{
+        "the text with " + key + " more than once",
+        [&] { return std::ranges::count(control.text().value_or(""), key[0]) > 1; },
+        [&] { return "it holds \"" + control.text().value_or("") + "\""; }};
+    EXPECT_TRUE(program.eventually(repeated));
+}
+
 void playStep(Program& program, const ProgramScenarios& table, std::map<std::string, Node>& nodes,
               const QJsonObject& step) {
     if (step.contains("type")) {
@@ -163,6 +217,8 @@ void playStep(Program& program, const ProgramScenarios& table, std::map<std::str
         program.click(nodes.at(text(step["click"])));
     } else if (step.contains("press")) {
         pressKey(program, text(step["press"]));
+    } else if (step.contains("hold")) {
+        holdKey(program, nodes.at(text(step["on"])), step);
     } else if (step.contains("keys")) {
         program.x().typeText(text(step["keys"]));
     } else if (step.contains("expect")) {

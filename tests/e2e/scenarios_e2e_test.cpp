@@ -1,7 +1,12 @@
 // The program's scenarios from the shared table, each on a fresh start of the program. The
 // one the table marks for a picture runs in the suite MainScenario, whose picture
-// scripts/screenshots keeps. Beside them, what screen readers make of the window itself.
+// scripts/screenshots keeps. Beside them, what screen readers make of the window itself, and
+// the program's rows of the table of held keys, which the pages share too.
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -105,11 +110,55 @@ TEST(Window, LargerThanTheScreenOpensWithItsTopRightCornerOnIt) {
 TEST_P(Scenarios, Play) { playFromStart(GetParam()); }
 TEST_P(MainScenario, Play) { playFromStart(GetParam()); }
 
+QJsonObject heldKeyTables() {
+    QFile file(CINCO_HELD_KEY_TABLE);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " CINCO_HELD_KEY_TABLE);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// A row of the table of held keys as a scenario: its table's steps before, the key held, and,
+// but for a row of repeats, which the hold itself checks, the steps after and the row's own
+// expectation: what it names besides its key, control and time.
+e2e::Scenario heldKeyScenario(const QJsonObject& table, QJsonObject row) {
+    e2e::Scenario scenario;
+    scenario.name = row["key"].toString().toStdString() + "On" +
+                    row["on"].toString().toStdString() + "HeldFor" +
+                    std::to_string(row["heldFor"].toInt()) + "ms";
+    scenario.steps = table["before"].toArray();
+    scenario.steps.append(QJsonObject{{"hold", row.take("key")},
+                                      {"on", row.take("on")},
+                                      {"heldFor", row.take("heldFor")},
+                                      {"repeats", row["repeats"]}});
+    row.remove("only");
+    if (row["repeats"].toBool()) return scenario;
+    for (const QJsonValue step : table["after"].toArray()) scenario.steps.append(step);
+    scenario.steps.append(row);
+    return scenario;
+}
+
+std::vector<e2e::Scenario> heldKeyRows() {
+    std::vector<e2e::Scenario> rows;
+    for (const QJsonValue table : heldKeyTables()["tables"].toArray()) {
+        if (table["program"].toString() != QLatin1String(CINCO_E2E_NAME)) continue;
+        for (const QJsonValue row : table["rows"].toArray())
+            if (row["only"].toString("desktop") == QLatin1String("desktop"))
+                rows.push_back(heldKeyScenario(table.toObject(), row.toObject()));
+    }
+    return rows;
+}
+
+class HeldKeys : public testing::TestWithParam<e2e::Scenario> {};
+TEST_P(HeldKeys, GiveWhatTheirTableSays) { playFromStart(GetParam()); }
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldKeys);
+
 const auto scenarioName = [](const auto& info) { return info.param.name; };
 INSTANTIATE_TEST_SUITE_P(Table, Scenarios, testing::ValuesIn(scenarios(false)), scenarioName);
 INSTANTIATE_TEST_SUITE_P(Table, MainScenario, testing::ValuesIn(scenarios(true)), scenarioName);
+INSTANTIATE_TEST_SUITE_P(Table, HeldKeys, testing::ValuesIn(heldKeyRows()), scenarioName);
 // A program missing from the table has neither; ScenarioTable.HasThisProgram names it.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenarios);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MainScenario);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldKeys);
 
 }  // namespace

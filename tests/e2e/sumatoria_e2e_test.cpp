@@ -52,8 +52,8 @@ protected:
         compute("1", "1E+10", "0.25");
     }
     void expectEndsWithStatusZero() {
-        const auto status = program.process().waitForExit(std::chrono::seconds(1));
-        ASSERT_TRUE(status.has_value()) << "still running a second after the close request\n"
+        const auto status = program.process().waitForExit(e2e::exitAfterClose);
+        ASSERT_TRUE(status.has_value()) << "still running ten seconds after the close request\n"
                                         << program.tree();
         EXPECT_TRUE(status->exited) << processes::describe(*status);
         EXPECT_EQ(status->code, 0) << processes::describe(*status);

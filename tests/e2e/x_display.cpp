@@ -74,6 +74,17 @@ void XDisplay::pressKey(unsigned long keysym, unsigned modifiers) {
     XSync(display_, False);
 }
 
+void XDisplay::holdKey(unsigned long keysym, std::chrono::milliseconds heldFor) {
+    bool shifted = false;
+    const unsigned code = keycodeOf(keysym, shifted);
+    XAutoRepeatOn(display_);
+    sendKey(code, true);
+    XSync(display_, False);
+    std::this_thread::sleep_for(heldFor);
+    sendKey(code, false);
+    XSync(display_, False);
+}
+
 void XDisplay::typeText(const std::string& text) {
     for (char c : text) pressKey(keysymOf(c));
 }

@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     void typeText(const std::string& text);
     // Presses and releases one key (an X keysym such as XK_Tab) with the given modifiers.
     void pressKey(unsigned long keysym, unsigned modifiers = NoModifier);
+    // Holds one key down for that long, the server's auto-repeat on, then lets it go.
+    void holdKey(unsigned long keysym, std::chrono::milliseconds heldFor);
     void moveTo(int x, int y);
     void click(int x, int y);
 

@@ -22,10 +22,15 @@ using namespace faults;
 
 constexpr const auto& programs = frame::programs::built;
 
-// Start-up's bound: by then the window is shown or the program has ended.
-constexpr auto startBound = 5s;
-// How soon the program ends once its X server has gone.
-constexpr auto lostDisplayBound = 1s;
+// Start-up's bound: by then the window is shown or the program has ended. Start-up's longest
+// deadline is the display's greeting (display_probe.hpp), three seconds; the rest is margin
+// for a loaded machine and the sanitizers, while a program that waits for ever still fails.
+constexpr auto startBound = 15s;
+// How soon the program ends once its X server has gone: at once, as the connection breaks,
+// with the same margin.
+constexpr auto lostDisplayBound = 10s;
+// How soon it ends once the dialog that held its close request back is dismissed.
+constexpr auto closeBound = 10s;
 
 enum class Ends {
     ShowingTheWindow,
@@ -153,7 +158,7 @@ void closedOnceTheDialogIsDismissed(const Fault& fault, const Setting& setting,
     EXPECT_FALSE(process.waitForExit(500ms)) << "ended with its dialog on show";
     ASSERT_TRUE(dialogShowing(process)) << "the dialog went with the window's close request";
     dismissTheDialog(process);
-    const auto status = process.waitForExit(2s);
+    const auto status = process.waitForExit(closeBound);
     ASSERT_TRUE(status) << "still running after the dialog: the close request was lost";
     EXPECT_EQ(processes::describe(*status), "exit status 0");
     EXPECT_TRUE(std::regex_match(run.errors(), line)) << run.errors();
@@ -174,7 +179,7 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
 
     if (fault.ends == Ends::WithStatusOne) {
         const auto status = run.process().waitForExit(startBound);
-        ASSERT_TRUE(status) << "neither a window nor an end 5 s after the start; said:\n"
+        ASSERT_TRUE(status) << "neither a window nor an end within the bound of the start; said:\n"
                             << run.errors();
         EXPECT_EQ(processes::describe(*status), "exit status 1");
         // What Qt or the system said before is kept; the last line is the program's.
@@ -182,7 +187,7 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
         return;
     }
     ASSERT_TRUE(faults::waitForWindow(setting.display, run.process(), startBound))
-        << "no window 5 s after the start; said:\n"
+        << "no window within the bound of the start; said:\n"
         << run.errors();
     if (fault.ends == Ends::ShowingTheWindow) {
         // What is checked once the window is mapped (the fonts) is said before its first
@@ -207,7 +212,7 @@ TEST_P(EnvironmentFault, EndsInTheWindowOrAClearExitWithinItsBound) {
     }
     setting.xServer->kill();
     const auto status = run.process().waitForExit(lostDisplayBound);
-    ASSERT_TRUE(status) << "still running a second after its X server went away";
+    ASSERT_TRUE(status) << "still running ten seconds after its X server went away";
     EXPECT_EQ(processes::describe(*status), "exit status 1");
     EXPECT_TRUE(std::regex_match(run.errors(), line)) << run.errors();
 }

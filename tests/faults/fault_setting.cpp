@@ -91,12 +91,14 @@ SilentLauncher::~SilentLauncher() {
 
 FaultyRun::FaultyRun(const std::filesystem::path& folder, const std::string& executable,
                      const std::vector<std::string>& prefix,
-                     const std::vector<std::string>& environment)
+                     const std::vector<std::string>& environment,
+                     const std::vector<std::string>& arguments)
     : errorFile_(folder / "stderr.txt") {
     // The shell gives the program its standard error and then is the program: same process.
     std::vector<std::string> argv{"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", errorFile_.string()};
     argv.insert(argv.end(), prefix.begin(), prefix.end());
     argv.push_back(executable);
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
     process_ = std::make_unique<processes::ChildProcess>(argv, environment);
 }
 

@@ -59,12 +59,14 @@ private:
     DBusConnection* holder_ = nullptr;
 };
 
-// A program started with `prefix` before it (a command that sets a limit and runs it, say) and
-// `environment` added to the test's, its standard error written to a file.
+// A program started with `prefix` before it (a command that sets a limit and runs it, say),
+// `arguments` after it and `environment` added to the test's, its standard error written to a
+// file.
 class FaultyRun {
 public:
     FaultyRun(const std::filesystem::path& folder, const std::string& executable,
-              const std::vector<std::string>& prefix, const std::vector<std::string>& environment);
+              const std::vector<std::string>& prefix, const std::vector<std::string>& environment,
+              const std::vector<std::string>& arguments = {});
     processes::ChildProcess& process() { return *process_; }
     // What the program has written to standard error so far.
     std::string errors() const;

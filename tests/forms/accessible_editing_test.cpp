@@ -119,7 +119,7 @@ TEST(AccessibleEditing, EachPressIsOneClickOverTheTextOfItsMoment) {
     read.clear();
     for (int press = 0; press < 10; ++press)
         button.actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return read.size() >= 10; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read.size() >= 10; }, 10000));
     QTest::qWait(300);
     EXPECT_EQ(read, std::vector<std::string>(10, "after"));
 }

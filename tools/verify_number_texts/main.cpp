@@ -1,5 +1,6 @@
 // Checks the lossless rule of number texts on every single-precision bit pattern and on a
-// number of random doubles, on all cores, and prints what it checked and every mismatch.
+// number of random doubles, on every processor the process may run on, and prints what it
+// checked and every mismatch.
 //
 //   verify_number_texts [--doubles N] [--threads N] [--seed S]
 //
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -19,9 +21,17 @@
 
 namespace {
 
+// The processors this process may run on (taskset, a container's share), not all the
+// machine's: more threads than those only take turns.
+unsigned processorsGiven() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 struct Options {
     std::uint64_t doubles = 1'000'000'000;
-    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = processorsGiven();
     std::uint64_t seed = 20240601;
 };
 

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,9 +25,36 @@ constexpr const char* kQtValueOptions[] = {
     "display",         "geometry",           "style",         "stylesheet"};
 constexpr const char* kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-void say(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fflush(stream);
+// Writes the text whole and at once; false, with errno set, when it could not be.
+bool say(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    const bool whole = std::fwrite(bytes.constData(), 1, bytes.size(), stream) ==
+                       static_cast<std::size_t>(bytes.size());
+    const bool flushed = std::fflush(stream) == 0;
+    return whole && flushed && !std::ferror(stream);
+}
+
+QString whyNotWritten(int error) {
+    switch (error) {
+    case ENOSPC: return QStringLiteral("no queda espacio en el dispositivo");
+    case EBADF: return QStringLiteral("la salida estándar está cerrada");
+    case EPIPE: return QStringLiteral("nadie lee la salida (la tubería está cerrada)");
+    default: return QStringLiteral("error de escritura %1").arg(error);
+    }
+}
+
+// The answer to --help or --version on standard output: status 0 once it is written, and 1,
+// with one line on standard error, when it could not be, so that a lost answer is never taken
+// for one given. A pipe closed at the other end fails the write rather than ending the
+// process in silence.
+int answer(const QString& program, const QString& text) {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (say(stdout, text)) return 0;
+    const int error = errno;
+    say(stderr, QStringLiteral("%1: no se puede escribir la respuesta: %2\n")
+                    .arg(program, whyNotWritten(error)));
+    return 1;
 }
 
 QString usage(const QString& program) {
@@ -111,9 +140,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 // The answer to what the arguments ask for (help, the version) or to a mistake in them;
-// nothing when the program is to start. platformGiven says whether -platform is among them.
+// nothing when the program is to start. namedByOption says whether -platform or -display is
+// among them, as Qt reads them.
 std::optional<int> answerArguments(const QString& program, int argc, char** argv,
-                                   bool& platformGiven) {
+                                   bool& namedByOption) {
     QCommandLineParser parser;
     // "-platform" is one option, as Qt itself reads it, not the letters p, l, a, ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -142,16 +172,12 @@ std::optional<int> answerArguments(const QString& program, int argc, char** argv
                         .arg(program, parser.positionalArguments().front()));
         return 2;
     }
-    if (parser.isSet(help)) {
-        say(stdout, usage(program));
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        const std::string_view number = productVersion();
-        say(stdout, QStringLiteral("%1 %2\n").arg(program, toQString(number)));
-        return 0;
-    }
-    platformGiven = parser.isSet("platform");
+    if (parser.isSet(help)) return answer(program, usage(program));
+    if (parser.isSet(version))
+        return answer(program, QStringLiteral("%1 %2\n").arg(program, toQString(productVersion())));
+    // As Qt reads them: -platform, and the X display of -display.
+    namedByOption = !qtOptionValue(argc, argv, "platform").empty() ||
+                    !qtOptionValue(argc, argv, "display").empty();
     return std::nullopt;
 }
 
@@ -159,16 +185,17 @@ std::optional<int> answerArguments(const QString& program, int argc, char** argv
 
 std::optional<int> readCommandLine(std::string_view programName, int argc, char** argv) {
     const QString program = toQString(programName);
-    bool platformGiven = false;
+    bool namedByOption = false;
     // A program started with no arguments, as from its desktop entry, has nothing to parse;
     // setting up the parser's options is then work that no such start would use.
     if (argc > 1) {
-        if (const std::optional<int> answered = answerArguments(program, argc, argv, platformGiven))
+        if (const std::optional<int> answered = answerArguments(program, argc, argv, namedByOption))
             return answered;
     }
-    // Only the platform that Qt picks by itself needs a display named in the environment; a
-    // platform chosen by option or variable (offscreen, say) may need none.
-    if (!platformGiven && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
+    // Only the platform that Qt picks by itself needs a display named in the environment or by
+    // -display; a platform chosen by option or variable (offscreen, say) may need none, and
+    // platform_choice.cpp judges what it needs.
+    if (!namedByOption && !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") &&
         !isSet("WAYLAND_DISPLAY")) {
         say(stderr, whyNoDisplay(program));
         return 1;

@@ -29,16 +29,6 @@ std::string environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// The value after the option on the command line (-name or --name, as Qt reads both).
-std::string optionValue(int argc, char** argv, std::string_view name) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        std::string_view argument = argv[i];
-        if (argument.starts_with("--")) argument.remove_prefix(1);
-        if (argument.starts_with('-') && argument.substr(1) == name) return argv[i + 1];
-    }
-    return {};
-}
-
 // What was asked for, and by whom: a list of names separated by semicolons, each with its
 // arguments after a colon ("vnc:size=800x600;xcb").
 struct Request {
@@ -47,7 +37,7 @@ struct Request {
 };
 
 Request requested(int argc, char** argv) {
-    if (std::string list = optionValue(argc, argv, "platform"); !list.empty())
+    if (std::string list = qtOptionValue(argc, argv, "platform"); !list.empty())
         return {list, "la opción -platform"};
     if (std::string list = environment("QT_QPA_PLATFORM"); !list.empty())
         return {list, "QT_QPA_PLATFORM"};
@@ -66,7 +56,7 @@ std::vector<std::string> namesIn(const std::string& list) {
 // The folders Qt looks for platform plugins in, as it looks.
 QStringList pluginFolders(int argc, char** argv) {
     QStringList folders;
-    if (std::string path = optionValue(argc, argv, "platformpluginpath"); !path.empty())
+    if (std::string path = qtOptionValue(argc, argv, "platformpluginpath"); !path.empty())
         folders << QString::fromStdString(path);
     folders << QString::fromStdString(environment("QT_QPA_PLATFORM_PLUGIN_PATH"));
     for (const QString& path :
@@ -157,6 +147,16 @@ std::string joined(const std::vector<std::string>& names) {
 
 }  // namespace
 
+std::string qtOptionValue(int argc, char** argv, std::string_view name) {
+    std::string value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) argument.remove_prefix(1);
+        if (argument.starts_with('-') && argument.substr(1) == name) value = argv[++i];
+    }
+    return value;
+}
+
 std::optional<int> choosePlatform(std::string_view programName, int argc, char** argv) {
     const Request request = requested(argc, argv);
     std::vector<std::string> names = namesIn(request.list);
@@ -181,7 +181,7 @@ std::optional<int> choosePlatform(std::string_view programName, int argc, char**
             return 1;
         }
     }
-    std::string xDisplay = optionValue(argc, argv, "display");
+    std::string xDisplay = qtOptionValue(argc, argv, "display");
     if (xDisplay.empty()) xDisplay = environment("DISPLAY");
     // Qt tries each in turn; the first whose display is there is the one it starts on.
     std::optional<std::string> firstReason;

@@ -21,6 +21,10 @@ struct Platform {
 // is not there.
 std::optional<int> choosePlatform(std::string_view programName, int argc, char** argv);
 
+// The value of one of Qt's own start-up options as Qt reads it: "-name value" or "--name
+// value", the last given winning; empty when it is not there. ("-name=value" Qt does not read.)
+std::string qtOptionValue(int argc, char** argv, std::string_view name);
+
 // The platform chosen; empty before choosePlatform has run.
 const Platform& chosenPlatform();
 

@@ -30,6 +30,15 @@
     }).observe(frameWindow, { attributes: true, attributeFilter: ["data-ready"] });
   }
 
+  // A key held down presses a button once, the window's or a dialog's (Cancelar of long work,
+  // Aceptar of an error). The browser sends a held Enter's keydown again and again, marked as
+  // a repeat, and each would click the button with the focus anew; Space clicks when it is let
+  // go, once, by itself.
+  document.addEventListener("keydown", function (event) {
+    if (event.repeat && event.key === "Enter" && event.target.closest && event.target.closest("button"))
+      event.preventDefault();
+  }, true);
+
   // The program's script and its WebAssembly, fetched side by side; the program compiles the
   // WebAssembly from this one fetch as it streams in.
   var script = document.currentScript.getAttribute("data-program");

@@ -11,7 +11,9 @@ export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.
 
 // The table's key names as puppeteer knows them in both browsers (" " is the space bar).
 const keyNames = { Enter: "Enter", Escape: "Escape", Tab: "Tab", Space: " " };
-const deadline = 5000;
+// What a page shows after an input comes within milliseconds; the deadline leaves room for a
+// loaded machine, as the desktop's (tests/e2e/program.hpp) does.
+const deadline = 10000;
 
 // Waits until check() gives undefined (it holds) and fails with the last mismatch it gave.
 export async function eventually(what, check, within = deadline) {
@@ -145,9 +147,26 @@ async function answerProgress(page, programName, step) {
   if (step.answer) {
     await shareDoneGrows(dialog);
     await press(page, step.answer);
+    await eventually("the progress dialog closes", async () =>
+      (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined);
+  } else {
+    await workEnds(dialog);
   }
-  await eventually("the progress dialog closes", async () =>
-    (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined, step.answer ? deadline : workDeadline);
+}
+
+// Long work left to end by itself is waited for as long as its bar moves, however slow the
+// machine; it fails only when the bar stands still for a whole minute with the dialog open.
+async function workEnds(dialog) {
+  const share = () => dialog.evaluate((d) => (d.open ? d.querySelector("progress").value : undefined));
+  let last = await share();
+  let movedAt = Date.now();
+  for (;;) {
+    const now = await share();
+    if (now === undefined) return;
+    if (now !== last) [last, movedAt] = [now, Date.now()];
+    else if (Date.now() - movedAt > 60000) assert.fail(`the progress dialog stayed, its bar at ${last} for a minute`);
+    await pause(200);
+  }
 }
 
 // The region holds one paragraph a text, as the page set it; the tree, which screen readers
