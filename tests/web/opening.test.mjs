@@ -9,7 +9,7 @@ import { launchBrowser, servePages } from "./support/browser.mjs";
 import { eventually, openProgram, table } from "./support/scenarios.mjs";
 
 let pages, front, browser;
-// Each program's own script (/<program>/<program>.js) waits until release() is called.
+// Each program's own script (/<program>/<program>.<hash>.js) waits until release() is called.
 let release = () => {};
 let released = Promise.resolve();
 function holdScripts() { released = new Promise((resolve) => { release = resolve; }); }
@@ -17,7 +17,7 @@ function holdScripts() { released = new Promise((resolve) => { release = resolve
 before(async () => {
   pages = await servePages();
   const server = createServer(async (request, response) => {
-    if (/^\/(\w+)\/\1\.js$/.test(new URL(request.url, pages.origin).pathname)) await released;
+    if (/^\/(\w+)\/\1\.[0-9a-f]+\.js$/.test(new URL(request.url, pages.origin).pathname)) await released;
     const answer = await fetch(pages.origin + request.url);
     const kept = ["content-type", "content-security-policy", "x-content-type-options"];
     response.writeHead(answer.status, Object.fromEntries(kept.map((name) => [name, answer.headers.get(name)])
