@@ -17,8 +17,8 @@ const namedByContent = (file) => /\.[0-9a-f]{10}\.\w+$/.test(file);
 
 // How long an answer may take before the kept copy is shown instead: a working network, a slow
 // mobile one included, starts answering a request for a page or a file well within it, while a
-// user looking at a blank window would already think the page broken. Where nothing is kept
-// the network is waited for as long as the browser waits.
+// user looking at a blank window would already think the page broken. A file that is not kept
+// is waited for as long as the browser waits.
 const patience = 4000;
 
 // A page, a manifest and the licence are asked for past the browser's own cache, which under a
@@ -58,7 +58,7 @@ const afterPatience = () => new Promise((resolve) => { setTimeout(resolve, patie
 
 // The network's answer, kept where it is a file of the site; the kept copy where the network
 // fails, gives an error or is late; the network's error where nothing is kept; and for a page
-// never kept, with no network, the page that says the site is offline.
+// never kept, with no network or none in time, the page that says the site is offline.
 async function answer(event) {
   const url = new URL(event.request.url);
   const file = fileOf(url);
@@ -75,7 +75,13 @@ async function answer(event) {
   });
   network.catch(() => {});
   let response = await Promise.race([network, afterPatience()]).catch(() => undefined);
-  if (response === late) response = (await copy()) ?? await network.catch(() => undefined);
+  if (response === late) {
+    const keptCopy = await copy();
+    if (keptCopy) return keptCopy;
+    // Every page of the site is kept: a page asked for in vain is none of its own.
+    if (event.request.mode === "navigate") return offlinePage();
+    response = await network.catch(() => undefined);
+  }
   if (response && (response.ok || response.type === "opaqueredirect")) return response;
   const keptCopy = await copy();
   if (keptCopy) return keptCopy;

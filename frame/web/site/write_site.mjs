@@ -72,7 +72,9 @@ function siteOf(written) {
   const entries = [...written.values()].sort((a, b) => (a.name < b.name ? -1 : 1));
   const files = entries.map((file) => file.name);
   const version = digest(entries.map((file) => `${file.name} ${digest(file.bytes)}`).join("\n")).slice(0, 16);
-  const programs = files.filter((file) => /^\w+\/index\.html$/.test(file)).map((file) => posix.dirname(file));
+  // The programs in the index's order.
+  const index = written.get("index.html").bytes.toString("utf8");
+  const programs = [...index.matchAll(/href="(\w+)\/index\.html"/g)].map(([, program]) => program);
   return { version, files, keep: files.filter((file) => !/\.(woff2|ttf)$/.test(file)), programs,
     style: files.find((file) => /^frame\.\w+\.css$/.test(file)), policy };
 }

@@ -67,10 +67,16 @@ async function formOf(file, request) {
   return { body: await readFile(file), compressed };
 }
 
+// A refusal says what it is in a line, which a browser shows as it is.
+const refusals = { 403: "403: fuera de la carpeta de las páginas", 404: "404: no existe en la carpeta de las páginas" };
+function refuse(response, headers, status) {
+  response.writeHead(status, { ...headers, "Content-Type": types[".txt"], "Cache-Control": "no-cache" }).end(`${refusals[status]}\n`);
+}
+
 async function answer(root, headers, request, response) {
   const url = new URL(request.url, "http://127.0.0.1");
   let file = fileOf(root, url);
-  if (!file) { response.writeHead(403, headers).end(); return; }
+  if (!file) { refuse(response, headers, 403); return; }
   const found = await stat(file).catch(() => undefined);
   // A folder's address without its slash goes to the address with it, where its page's
   // relative addresses hold.
@@ -81,7 +87,7 @@ async function answer(root, headers, request, response) {
   if (found?.isDirectory()) file = path.join(file, "index.html");
   const type = typeOf(file);
   const form = type && await formOf(file, request).catch(() => undefined);
-  if (!form) { response.writeHead(404, headers).end(); return; }
+  if (!form) { refuse(response, headers, 404); return; }
   const etag = `"${createHash("sha1").update(form.body).digest("base64url")}"`;
   const sent = { ...headers, "Content-Type": type, "Cache-Control": caching(file), ETag: etag };
   if (form.compressed) sent.Vary = "Accept-Encoding";
