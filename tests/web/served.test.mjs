@@ -1,15 +1,21 @@
 // How the pages are served and what they fetch: every file with its type under the strict
-// security policy, which no page breaks; the WebAssembly compiled as it streams in; no file
-// fetched twice; the machine's own Liberation Sans used where installed, the served copy
-// downloaded only where it is not, with the same layout either way; the page's description.
+// security policy, which no page breaks, kept by the browser for a year where its name is its
+// content's and validated each time where not, compressed where the browser accepts it; the
+// WebAssembly compiled as it streams in; no file fetched twice; the policy and the program held
+// under servers that send no policy or a wrong type; the machine's own Liberation Sans used
+// where installed, the served copy downloaded only where it is not, with the same layout
+// either way; the page's description.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { get as httpGet } from "node:http";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { browserName, launchBrowser, servePages } from "./support/browser.mjs";
-import { pagePolicy } from "./support/server.mjs";
+import { browserName, launchBrowser, pagesDir, servePages } from "./support/browser.mjs";
+import { namedByContent, pagePolicy } from "./support/server.mjs";
 import { openProgram, play, table } from "./support/scenarios.mjs";
+import { networkTo, pythonServer } from "./support/network.mjs";
 
 let server, browser;
 before(async () => { server = await servePages(); browser = await launchBrowser(); });
@@ -18,23 +24,80 @@ after(async () => { await browser?.close(); server?.close(); });
 const programs = Object.keys(table.programs);
 const mainScenario = (name) => table.programs[name].scenarios.find((s) => s.screenshot);
 
-test("every kind of file is served with its type and nosniff, under the policy", async () => {
-  const files = { "index.html": "text/html", "frame.css": "text/css", "service_worker.js": "text/javascript",
-    "fonts/LICENSE": "text/plain", "fonts/LiberationSans-Regular.woff2": "font/woff2",
-    "icons/cinco-192.png": "image/png", "contador/contador.js": "text/javascript",
-    "contador/contador.wasm": "application/wasm", "contador/manifest.webmanifest": "application/manifest+json" };
-  for (const [file, type] of Object.entries(files)) {
-    const response = await fetch(`${server.origin}/${file}`);
-    assert.equal(response.status, 200, file);
-    assert.equal(response.headers.get("content-type").split(";")[0], type, file);
-    assert.equal(response.headers.get("x-content-type-options"), "nosniff", file);
-    assert.equal(response.headers.get("content-security-policy"), pagePolicy, file);
+// The name the build gave a file by its content, as the folder holds it.
+function built(stem, ext) {
+  const dir = path.join(pagesDir, path.dirname(stem));
+  const found = readdirSync(dir).filter((file) => file.startsWith(`${path.basename(stem)}.`) && file.endsWith(ext) &&
+    namedByContent(file));
+  assert.equal(found.length, 1, `${stem}.<hash>${ext} in ${JSON.stringify(readdirSync(dir))}`);
+  return path.posix.join(path.dirname(stem), found[0]);
+}
+
+// A raw answer of the pages' server, its body as sent (compressed or not).
+const get = (address, headers = {}) => new Promise((resolve, reject) => {
+  httpGet(address, { headers }, (response) => {
+    const chunks = [];
+    response.on("data", (chunk) => chunks.push(chunk));
+    response.on("end", () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+  }).on("error", reject);
+});
+const decoded = { br: brotliDecompressSync, gzip: gunzipSync, undefined: (body) => body };
+const aYear = "public, max-age=31536000, immutable";
+
+test("every kind of file is served with its type, nosniff, the policy and how long to keep it", async () => {
+  const files = [
+    ["index.html", "text/html", "no-cache"], ["contador/index.html", "text/html", "no-cache"],
+    ["contador/manifest.webmanifest", "application/manifest+json", "no-cache"],
+    ["service_worker.js", "text/javascript", "no-cache"], ["fonts/LICENSE", "text/plain", "no-cache"],
+    [built("frame", ".css"), "text/css", aYear], [built("contador/window", ".css"), "text/css", aYear],
+    [built("fonts/LiberationSans-Regular", ".woff2"), "font/woff2", aYear],
+    [built("icons/cinco-192", ".png"), "image/png", aYear], [built("contador/contador", ".js"), "text/javascript", aYear],
+    [built("contador/contador", ".wasm"), "application/wasm", aYear]];
+  for (const [file, type, keep] of files) {
+    const { status, headers } = await get(`${server.origin}/${file}`);
+    assert.deepEqual([status, headers["content-type"].split(";")[0], headers["x-content-type-options"],
+      headers["content-security-policy"], headers["cache-control"]], [200, type, "nosniff", pagePolicy, keep], file);
+    // Asked again with its validator, it is unchanged.
+    assert.match(headers.etag, /^"[\w-]+"$/, file);
+    assert.equal((await get(`${server.origin}/${file}`, { "If-None-Match": headers.etag })).status, 304, file);
   }
+});
+
+test("texts and the WebAssembly go compressed as the browser accepts, the faces and icons as they are", async () => {
+  const cases = [
+    ["br, gzip", "br"], ["gzip, deflate, br", "br"], ["gzip", "gzip"], ["br;q=0, gzip", "gzip"], ["", undefined]];
+  const compressible = ["contador/index.html", built("contador/contador", ".js"), built("contador/contador", ".wasm"),
+    built("frame", ".css"), "service_worker.js", "contador/manifest.webmanifest", "fonts/LICENSE"];
+  for (const file of compressible) {
+    const plain = readFileSync(path.join(pagesDir, file));
+    for (const [accepts, encoding] of cases) {
+      const { headers, body } = await get(`${server.origin}/${file}`, { "Accept-Encoding": accepts });
+      assert.deepEqual([headers["content-encoding"], headers.vary], [encoding, "Accept-Encoding"], `${file} for "${accepts}"`);
+      assert.ok(decoded[encoding](body).equals(plain), `${file} for "${accepts}" decodes to the file`);
+      if (encoding) assert.ok(body.length < plain.length * 0.8, `${file} in ${encoding}: ${body.length} of ${plain.length}`);
+    }
+  }
+  for (const file of [built("fonts/LiberationSans-Regular", ".woff2"), built("icons/cinco-192", ".png")]) {
+    const { headers } = await get(`${server.origin}/${file}`, { "Accept-Encoding": "br, gzip" });
+    assert.deepEqual([headers["content-encoding"], headers.vary], [undefined, undefined], file);
+  }
+});
+
+test("a program's folder without its slash goes to it with the slash; the rest is not found", async () => {
+  const cases = [["/contador", 301, "/contador/"], ["/contador?a=1", 301, "/contador/?a=1"], ["/contador/", 200, undefined],
+    ["/fonts", 301, "/fonts/"], ["/sin-tal-pagina", 404, undefined], ["/contador/contador.js", 404, undefined],
+    ["/contador/index.html.gz", 404, undefined], ["/..%2f..%2f..%2fetc/passwd", 404, undefined]];
+  const seen = [];
+  for (const [address] of cases) {
+    const { status, headers } = await get(`${server.origin}${address}`);
+    seen.push([address, status, headers.location]);
+  }
+  assert.deepEqual(seen, cases);
 });
 
 // A new page of the program in browser, opened with what it fetched, what the policy refused,
 // which WebAssembly it compiled as it streamed in, and its own failures all noted.
-async function openNoting(into, name) {
+async function openNoting(into, name, origin = server.origin) {
   const page = await into.newPage();
   const noted = { fetched: [], failures: [] };
   page.on("request", (request) => noted.fetched.push(new URL(request.url()).pathname));
@@ -50,7 +113,7 @@ async function openNoting(into, name) {
       return streaming(response, imports);
     });
   });
-  await openProgram(page, server.origin, name);
+  await openProgram(page, origin, name);
   return { page, noted };
 }
 
@@ -64,12 +127,56 @@ describe("each page under the strict policy", () => {
       const { refused, streamed } = await page.evaluate(() => ({ refused: window.refused, streamed: window.streamed }));
       assert.deepEqual(refused, []);
       assert.deepEqual(noted.failures, []);
-      assert.deepEqual(streamed, [`/${name}/${name}.wasm`]);
+      assert.deepEqual(streamed, [`/${built(`${name}/${name}`, ".wasm")}`]);
       assert.deepEqual(once(noted.fetched), [], "fetched twice");
       // The machine has Liberation Sans: no face is downloaded.
       assert.deepEqual(noted.fetched.filter((file) => file.startsWith("/fonts/")), []);
       assert.match(await page.$eval('meta[name="description"]', (m) => m.content), /^[A-ZÁÉÍÓÚ].* .*\.$/);
       await page.close();
+    });
+  }
+});
+
+// Servers that know nothing of the pages: the policy holds from each page's <meta>, and the
+// WebAssembly compiles whatever type it is given.
+// Each compiles the WebAssembly as it streams in, but from its bytes when it is not typed so.
+const otherServers = {
+  "a server that sends no policy": () => servePages(pagesDir, 0, { policy: false }),
+  "Python's http.server": () => pythonServer(pagesDir),
+  "a server that types the WebAssembly application/octet-stream": async () => {
+    const pages = await servePages(pagesDir, 0, { policy: false });
+    const network = await networkTo(pages.origin);
+    network.wasm = "octet-stream";
+    return { origin: network.origin, close: () => { network.close(); pages.close(); } };
+  },
+};
+
+describe("under any static server", () => {
+  for (const [what, serve] of Object.entries(otherServers)) {
+    test(`${what}: each page holds its policy and plays its main scenario`, async () => {
+      const other = await serve();
+      try {
+        for (const name of programs) {
+          const sent = await fetch(`${other.origin}/${name}/index.html`);
+          assert.equal(sent.headers.get("content-security-policy"), null, "the server sends no policy");
+          const { page, noted } = await openNoting(browser, name, other.origin);
+          assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content), pagePolicy);
+          const ran = await page.evaluate(() => {
+            const inline = document.createElement("script");
+            inline.textContent = "window.inlineRan = true;";
+            document.head.append(inline);
+            return window.inlineRan === true;
+          });
+          assert.equal(ran, false, `${name}: an inline script ran`);
+          const streamed = await page.evaluate(() => window.streamed);
+          assert.deepEqual(streamed, what.includes("octet-stream") ? [] : [`/${built(`${name}/${name}`, ".wasm")}`]);
+          await play(page, name, mainScenario(name).steps);
+          assert.deepEqual(noted.failures, [], name);
+          await page.close();
+        }
+      } finally {
+        other.close();
+      }
     });
   }
 });
@@ -112,7 +219,7 @@ test("without Liberation Sans installed the page downloads it once and lays out 
     for (const name of programs) {
       const { page: local } = await openNoting(browser, name);
       const { page: served, noted } = await openNoting(bare, name);
-      assert.deepEqual(noted.fetched.filter((file) => file.startsWith("/fonts/")), ["/fonts/LiberationSans-Regular.woff2"], name);
+      assert.deepEqual(noted.fetched.filter((file) => file.startsWith("/fonts/")), [`/${built("fonts/LiberationSans-Regular", ".woff2")}`], name);
       assert.deepEqual(noted.failures, [], name);
       const [theirs, ours] = [await geometry(served), await geometry(local)];
       assert.deepEqual(theirs.map(boxOf), ours.map(boxOf), name);
