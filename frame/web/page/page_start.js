@@ -37,7 +37,7 @@
   // Why the program did not start, in the user's words, by what failed (program_start.js
   // names the last three).
   var reasons = {
-    download: "No se pudo descargar: el servidor no responde o no hay conexión.",
+    download: "No se pudo descargar: el servidor no lo entregó o no hay conexión.",
     status: "El servidor no lo entregó (respuesta %s).",
     compile: "Lo descargado está dañado o este navegador no puede ejecutarlo.",
     start: "Se detuvo al arrancar."

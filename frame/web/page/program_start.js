@@ -30,8 +30,10 @@ Module.instantiateWasm = function (imports, receiveInstance) {
       return WebAssembly.instantiateStreaming(response, imports);
     return response.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
   }
+  // A try again asks past the browser's cache, which may hold what failed.
+  var tries = 0;
   function attempt() {
-    fetch(address, { credentials: "same-origin" }).then(function (response) {
+    fetch(address, { credentials: "same-origin", cache: tries++ ? "reload" : "default" }).then(function (response) {
       if (!response.ok) return frameStartFailed("status", response.status, attempt);
       return compile(response).then(function (result) {
         try {

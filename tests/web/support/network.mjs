@@ -9,21 +9,34 @@ import { createServer, request as ask } from "node:http";
 
 export const networkStates = ["up", "refused", "503", "404", "silent"];
 
-// wasm: "as served", "octet-stream" (the type a server that does not know it gives) or
-// "missing" (404).
+// A program's own files can be given otherwise: wasm "as served", "octet-stream" (the type a
+// server that does not know it gives), "broken" (bytes that are no WebAssembly) or "missing"
+// (404); script "as served" or "missing". Until held is resolved, they are not answered.
+const programFile = (pathname) => pathname.match(/^\/(\w+)\/\1\.[0-9a-f]+\.(js|wasm)$/)?.[2];
+
+function given(front, kind) {
+  const how = kind === "wasm" ? front.wasm : kind === "js" ? front.script : "as served";
+  if (front.state !== "up") return { status: Number(front.state) };
+  if (how === "missing") return { status: 404 };
+  if (how === "broken") return { status: 200, type: "application/wasm", body: "no es WebAssembly" };
+  return undefined;
+}
+
 export async function networkTo(origin) {
-  const front = { state: "up", wasm: "as served" };
-  const pass = (request, response) => {
-    const isWasm = new URL(request.url, origin).pathname.endsWith(".wasm");
+  const front = { state: "up", wasm: "as served", script: "as served", held: Promise.resolve() };
+  const pass = async (request, response) => {
+    const kind = programFile(new URL(request.url, origin).pathname);
     if (front.state === "silent") return;
-    if (front.state !== "up" || (isWasm && front.wasm === "missing")) {
-      const status = front.state === "up" ? 404 : Number(front.state);
-      response.writeHead(status, { "Content-Type": "text/plain; charset=utf-8" }).end(`${status}\n`);
+    if (kind) await front.held;
+    const instead = given(front, kind);
+    if (instead) {
+      const type = instead.type ?? "text/plain; charset=utf-8";
+      response.writeHead(instead.status, { "Content-Type": type }).end(instead.body ?? `${instead.status}\n`);
       return;
     }
     const onward = ask(origin + request.url, { method: request.method, headers: request.headers }, (answer) => {
       const headers = { ...answer.headers };
-      if (isWasm && front.wasm === "octet-stream") headers["content-type"] = "application/octet-stream";
+      if (kind === "wasm" && front.wasm === "octet-stream") headers["content-type"] = "application/octet-stream";
       response.writeHead(answer.statusCode, headers);
       answer.pipe(response);
     });
