@@ -38,6 +38,19 @@ export const pageHeaders = { "Content-Security-Policy": pagePolicy, "X-Content-T
 
 // A name the build gave by content: name.<ten hex digits>.ext.
 export const namedByContent = (file) => /\.[0-9a-f]{10}\.\w+$/.test(file);
+// The files of the build in root, as its service worker lists them (the folder also holds the
+// build before's).
+export function builtFiles(root = pagesDir) {
+  const worker = readFileSync(path.join(root, "service_worker.js"), "utf8");
+  return JSON.parse(worker.match(/^const site = (.*);$/m)[1]).files;
+}
+
+// The name the build in root gave stem.ext by its content.
+export function builtName(stem, ext, root = pagesDir) {
+  const found = builtFiles(root).filter((file) => file.startsWith(`${stem}.`) && file.endsWith(ext) && namedByContent(file));
+  if (found.length !== 1) throw new Error(`the build names ${found.length} files ${stem}.<hash>${ext}`);
+  return found[0];
+}
 const caching = (file) => (namedByContent(file) ? "public, max-age=31536000, immutable" : "no-cache");
 
 // The compressed forms the build writes, in the order they are preferred.
