@@ -122,7 +122,23 @@ const failures = [
     why: "No se pudo descargar: el servidor no lo entregó o no hay conexión." },
   { what: "its WebAssembly is broken", make: (network) => { network.wasm = "broken"; }, click: false,
     why: "Lo descargado está dañado o este navegador no puede ejecutarlo." },
+  // The first time the program binds a button's click, the page throws: the program stops as
+  // it starts, and trying again opens the page anew, where it starts.
+  { what: "its program stops as it starts", prepare: stopsOnce, click: true, why: "Se detuvo al arrancar." },
 ];
+
+function stopsOnce(page) {
+  return page.evaluateOnNewDocument(() => {
+    const binding = EventTarget.prototype.addEventListener;
+    EventTarget.prototype.addEventListener = function (type, ...rest) {
+      if (type === "click" && this.classList?.contains("frame-control") && !sessionStorage.getItem("stopped")) {
+        sessionStorage.setItem("stopped", "once");
+        throw new Error("the page refuses the click's listener");
+      }
+      return binding.call(this, type, ...rest);
+    };
+  });
+}
 const notRun = " No se ejecutó la pulsación de «Suma Valor 1»: el programa no llegó a funcionar.";
 
 const failureShown = (page) => page.evaluate(() => {
@@ -133,7 +149,7 @@ const failureShown = (page) => page.evaluate(() => {
     enabled: [...window.querySelectorAll("input, button")].filter((control) => !control.disabled).map((control) => control.id) };
 });
 
-for (const { what, make, click, why } of failures) {
+for (const { what, make = () => {}, prepare = async () => {}, click, why } of failures) {
   test(`where ${what} the page says so and tries again`, async () => {
     const network = await networkTo(pages.origin);
     const context = await browser.createBrowserContext();
@@ -142,6 +158,7 @@ for (const { what, make, click, why } of failures) {
     make(network);
     try {
       const page = await context.newPage();
+      await prepare(page);
       await page.goto(`${network.origin}/cincoval/index.html`, { waitUntil: "domcontentloaded" });
       await page.waitForSelector("#EBvalor:focus");
       await page.keyboard.type("7");
@@ -157,6 +174,8 @@ for (const { what, make, click, why } of failures) {
       await page.click("#frame-start-failure button");
       await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
       assert.equal(await failureShown(page), null);
+      // The page opened anew has lost what was typed.
+      if (prepare === stopsOnce) await page.type("#EBvalor", "7");
       assert.equal(await page.$eval("#EBvalor", (box) => box.value), "7");
       await page.click("#Bsumador");
       await eventually("the press counts the value", async () => {

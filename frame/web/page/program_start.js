@@ -7,7 +7,7 @@
 Module.preRun = [function () {
   addRunDependency("fonts");
   Promise.all([document.fonts.load('8pt "Liberation Sans"'), document.fonts.load('24pt "Liberation Sans"')])
-    .finally(function () { removeRunDependency("fonts"); });
+    .finally(function () { frameStarting(function () { removeRunDependency("fonts"); }); });
 }];
 
 // The program's WebAssembly, from the address the page names, is compiled as it streams in,
@@ -19,6 +19,16 @@ Module.preRun = [function () {
 // once the program has started and stopped, the page anew.
 function frameStartFailed(reason, status, retry) {
   document.dispatchEvent(new CustomEvent("frame-start-failed", { detail: { reason: reason, status: status, retry: retry } }));
+}
+
+// Whichever of the fonts and the WebAssembly comes last runs the program's start, which may
+// stop with an exception; a program that stopped is started again with its page.
+function frameStarting(step) {
+  try {
+    step();
+  } catch (stopped) {
+    frameStartFailed("start", "", function () { location.reload(); });
+  }
 }
 
 Module.onAbort = function () { frameStartFailed("start", "", function () { location.reload(); }); };
@@ -36,11 +46,7 @@ Module.instantiateWasm = function (imports, receiveInstance) {
     fetch(address, { credentials: "same-origin", cache: tries++ ? "reload" : "default" }).then(function (response) {
       if (!response.ok) return frameStartFailed("status", response.status, attempt);
       return compile(response).then(function (result) {
-        try {
-          receiveInstance(result.instance, result.module);
-        } catch (stopped) {
-          frameStartFailed("start", "", function () { location.reload(); });
-        }
+        frameStarting(function () { receiveInstance(result.instance, result.module); });
       }, function (failure) {
         var broken = failure instanceof WebAssembly.CompileError || failure instanceof WebAssembly.LinkError;
         frameStartFailed(broken ? "compile" : "download", "", attempt);
