@@ -60,8 +60,9 @@ async function writeBarePage(program) {
     // The bare page focuses by its script alone.
     const copy = document.getElementById("frame-window").cloneNode(true);
     copy.querySelectorAll("[autofocus]").forEach((element) => element.removeAttribute("autofocus"));
-    // The style sheets under the names the build gave them.
-    const styles = [...document.querySelectorAll('link[rel="stylesheet"]')].map((link) => new URL(link.href).pathname);
+    // The styles the build wrote into the page, their addresses made absolute.
+    const styles = [...document.querySelectorAll("style")].map((style) => style.textContent.replace(/url\("([^"]+)"\)/g,
+      (whole, address) => `url("${new URL(address, location.href).pathname}")`));
     return { window: copy.outerHTML,
     first: document.activeElement.id, title: document.title, styles };
   });
@@ -74,7 +75,7 @@ async function writeBarePage(program) {
   <meta charset="utf-8">
   <title>${title}</title>
   <link rel="icon" href="data:,">
-${styles.map((style) => `  <link rel="stylesheet" href="${style}">`).join("\n")}
+${styles.map((style) => `  <style>${style}</style>`).join("\n")}
 </head>
 <body>
   ${window}

@@ -28,10 +28,9 @@ test("the index links every program's page with a line of what it does", async (
 });
 
 test("the Liberation Sans faces and their licence are served with the pages", async () => {
-  // The faces under the names the index's style sheet gives them.
+  // The faces under the names the index's style gives them.
   const index = await (await fetch(`${server.origin}/index.html`)).text();
-  const style = new URL(index.match(/<link rel="stylesheet" href="([^"]+)"/)[1], `${server.origin}/`);
-  const faces = [...(await (await fetch(style)).text()).matchAll(/url\("([^"]+)"\)/g)].map(([, face]) => new URL(face, style).href);
+  const faces = [...index.matchAll(/url\("([^"]+)"\)/g)].map(([, face]) => new URL(face, `${server.origin}/`).href);
   assert.equal(faces.length, 8);
   for (const file of [...faces, `${server.origin}/fonts/LICENSE`])
     assert.equal((await fetch(file)).status, 200, file);

@@ -12,8 +12,9 @@ import { get as httpGet } from "node:http";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
 import path from "node:path";
+import { createHash } from "node:crypto";
 import { browserName, launchBrowser, pagesDir, servePages } from "./support/browser.mjs";
-import { builtName, pagePolicy } from "./support/server.mjs";
+import { builtName, pagePolicy, policyOf } from "./support/server.mjs";
 import { openProgram, play, table } from "./support/scenarios.mjs";
 import { networkTo, pythonServer } from "./support/network.mjs";
 
@@ -48,8 +49,10 @@ test("every kind of file is served with its type, nosniff, the policy and how lo
     [built("contador/contador", ".wasm"), "application/wasm", aYear]];
   for (const [file, type, keep] of files) {
     const { status, headers } = await get(`${server.origin}/${file}`);
+    // A page is sent under the policy it carries.
+    const policy = file.endsWith(".html") ? policyOf(readFileSync(path.join(pagesDir, file), "utf8")) : pagePolicy;
     assert.deepEqual([status, headers["content-type"].split(";")[0], headers["x-content-type-options"],
-      headers["content-security-policy"], headers["cache-control"]], [200, type, "nosniff", pagePolicy, keep], file);
+      headers["content-security-policy"], headers["cache-control"]], [200, type, "nosniff", policy, keep], file);
     // Asked again with its validator, it is unchanged.
     assert.match(headers.etag, /^"[\w-]+"$/, file);
     assert.equal((await get(`${server.origin}/${file}`, { "If-None-Match": headers.etag })).status, 304, file);
@@ -144,6 +147,20 @@ const otherServers = {
   },
 };
 
+// The hashes of the page's own inline styles, as its policy names them.
+const styleHashes = async (page) => (await page.$$eval("style", (styles) => styles.map((style) => style.textContent)))
+  .map((css) => `'sha256-${createHash("sha256").update(css).digest("base64")}'`).join(" ");
+
+// Whether a script or a style put into the page as it runs takes effect.
+const injected = (page) => page.evaluate(() => {
+  const script = document.createElement("script");
+  script.textContent = "window.inlineRan = true;";
+  const style = document.createElement("style");
+  style.textContent = "body { border-top: 7px solid rgb(9, 9, 9); }";
+  document.head.append(script, style);
+  return { scriptRan: window.inlineRan === true, styled: getComputedStyle(document.body).borderTopWidth === "7px" };
+});
+
 describe("under any static server", () => {
   for (const [what, serve] of Object.entries(otherServers)) {
     test(`${what}: each page holds its policy and plays its main scenario`, async () => {
@@ -153,19 +170,14 @@ describe("under any static server", () => {
           const sent = await fetch(`${other.origin}/${name}/index.html`);
           assert.equal(sent.headers.get("content-security-policy"), null, "the server sends no policy");
           const { page, noted } = await openNoting(browser, name, other.origin);
-          assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content), pagePolicy);
-          const ran = await page.evaluate(() => {
-            const inline = document.createElement("script");
-            inline.textContent = "window.inlineRan = true;";
-            document.head.append(inline);
-            return window.inlineRan === true;
-          });
-          assert.equal(ran, false, `${name}: an inline script ran`);
+          assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content),
+            pagePolicy.replace("style-src 'self'", `style-src 'self' ${await styleHashes(page)}`));
+          assert.deepEqual(await injected(page), { scriptRan: false, styled: false }, name);
           const streamed = await page.evaluate(() => window.streamed);
           assert.deepEqual(streamed, what.includes("octet-stream") ? [] : [`/${built(`${name}/${name}`, ".wasm")}`]);
           await play(page, name, mainScenario(name).steps);
-          // Firefox reports the refusal of the inline script among the page's errors.
-          assert.deepEqual(noted.failures.filter((failure) => !/Content-Security-Policy.*inline script/.test(failure)), [], name);
+          // Firefox reports the refusals among the page's errors.
+          assert.deepEqual(noted.failures.filter((failure) => !/Content-Security-Policy.*inline (script|style)/.test(failure)), [], name);
           await page.close();
         }
       } finally {

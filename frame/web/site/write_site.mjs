@@ -1,5 +1,5 @@
 // Writes the site from the pages as the build leaves them, under plain names, into the folder
-// that is served:
+// that is served, each page with its style sheets written into it (inline_styles.mjs):
 //
 //   node write_site.mjs SOURCES SITE STATE [BROTLI]
 //
@@ -16,6 +16,7 @@ import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { compressedForms } from "./compressed_forms.mjs";
+import { inlineStyles } from "./inline_styles.mjs";
 
 const posix = path.posix;
 
@@ -45,20 +46,24 @@ function filesUnder(root, dir = "") {
 // covers the names of what it refers to.
 function nameSite(sources) {
   const written = new Map();
+  const byName = new Map();
   const write = (file) => {
     if (written.has(file)) return written.get(file).name;
     let bytes = readFileSync(path.join(sources, file));
     if (refersToOthers(file)) {
       const dir = posix.dirname(file);
-      bytes = Buffer.from(bytes.toString("utf8").replace(referenceForm, (whole, before, reference) => {
+      let text = bytes.toString("utf8").replace(referenceForm, (whole, before, reference) => {
         const target = posix.normalize(posix.join(dir, reference));
         if (!existsSync(path.join(sources, target))) return whole;
         return `${before}"${posix.relative(dir, write(target))}"`;
-      }));
+      });
+      if (file.endsWith(".html")) text = inlineStyles(text, file, (sheet) => byName.get(sheet).bytes.toString("utf8"));
+      bytes = Buffer.from(text);
     }
     const { dir, name, ext } = posix.parse(file);
     const final = fixedName(file) ? file : posix.join(dir, `${name}.${digest(bytes).slice(0, 10)}${ext}`);
     written.set(file, { name: final, bytes });
+    byName.set(final, written.get(file));
     return final;
   };
   filesUnder(sources).filter((file) => file !== "service_worker.js").forEach(write);

@@ -36,6 +36,12 @@ export const pagePolicy = readFileSync(path.resolve(here, "../../../frame/web/pa
 // What every answer carries besides its type.
 export const pageHeaders = { "Content-Security-Policy": pagePolicy, "X-Content-Type-Options": "nosniff" };
 
+// A page's own policy, the one its <meta> carries: the pages' policy, with the page's own
+// inline styles allowed by their hashes.
+export function policyOf(html) {
+  return html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/)?.[1] ?? pagePolicy;
+}
+
 // A name the build gave by content: name.<ten hex digits>.ext.
 export const namedByContent = (file) => /\.[0-9a-f]{10}\.\w+$/.test(file);
 // The files of the build in root, as its service worker lists them (the folder also holds the
@@ -103,6 +109,7 @@ async function answer(root, headers, request, response) {
   if (!form) { refuse(response, headers, 404); return; }
   const etag = `"${createHash("sha1").update(form.body).digest("base64url")}"`;
   const sent = { ...headers, "Content-Type": type, "Cache-Control": caching(file), ETag: etag };
+  if (sent["Content-Security-Policy"] && file.endsWith(".html")) sent["Content-Security-Policy"] = policyOf(await readFile(file, "utf8"));
   if (form.compressed) sent.Vary = "Accept-Encoding";
   if (form.encoding) sent["Content-Encoding"] = form.encoding;
   if (request.headers["if-none-match"]?.split(/\s*,\s*/).includes(etag)) {
