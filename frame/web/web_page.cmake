@@ -145,7 +145,8 @@ endfunction()
 
 # The served folder, written from the pages under plain names once every one of them is built
 # (site/write_site.mjs), and again whenever one of them changes. The state file lists the
-# files of the last two builds; the site step removes the files of the builds before them.
+# files of the last two builds (the site step removes the files of the builds before them) and
+# is written at every run: the site leaves a file it would write unchanged as it is.
 function(frame_write_web_site)
   find_program(FRAME_NODE node REQUIRED)
   # Optional: without it the pages are compressed with gzip alone.
@@ -158,7 +159,7 @@ function(frame_write_web_site)
   get_property(programs GLOBAL PROPERTY FRAME_WEB_PROGRAMS)
   set(state ${CMAKE_BINARY_DIR}/web_site_files.json)
   file(GLOB site_step ${FRAME_WEB_SITE_DIR}/*.mjs)
-  add_custom_command(OUTPUT ${state} ${CINCO_WEB_PAGES}/index.html
+  add_custom_command(OUTPUT ${state}
     COMMAND ${FRAME_NODE} ${FRAME_WEB_SITE_DIR}/write_site.mjs ${FRAME_WEB_SOURCES} ${CINCO_WEB_PAGES}
             ${state} ${brotli}
     DEPENDS ${site_step} ${FRAME_WEB_PAGE_DIR}/page_policy.txt ${staged} ${programs}

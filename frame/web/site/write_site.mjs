@@ -102,11 +102,13 @@ function writeChanged(file, bytes) {
 // The files of the builds before this one are removed once two builds are newer: a page of
 // the last build that is still open finds its files while the new build is being taken up.
 function prune(siteDir, stateFile, files) {
-  const state = existsSync(stateFile) ? JSON.parse(readFileSync(stateFile, "utf8")) : { current: [], previous: [] };
-  if (JSON.stringify(state.current) === JSON.stringify(files)) return;
-  const kept = new Set([...state.current, ...files]);
-  for (const file of state.previous) if (!kept.has(file)) rmSync(path.join(siteDir, file), { force: true });
-  writeFileSync(stateFile, JSON.stringify({ current: files, previous: state.current }));
+  let state = existsSync(stateFile) ? JSON.parse(readFileSync(stateFile, "utf8")) : { current: [], previous: [] };
+  if (JSON.stringify(state.current) !== JSON.stringify(files)) {
+    const kept = new Set([...state.current, ...files]);
+    for (const file of state.previous) if (!kept.has(file)) rmSync(path.join(siteDir, file), { force: true });
+    state = { current: files, previous: state.current };
+  }
+  writeFileSync(stateFile, JSON.stringify(state));
 }
 
 const [sources, siteDir, stateFile, brotli] = process.argv.slice(2);
