@@ -3,7 +3,7 @@
 // Python's, which sends only Last-Modified and leaves the browser to guess how long to keep a
 // file; and once the page is reloaded, the new build. The builds are the site step run twice
 // on a copy of the pages under plain names, the second time with a new title in cincoval's
-// page and a new colour in the style sheet.
+// page, a new colour in the style sheet and a new line in the pages' own script.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -43,6 +43,7 @@ function rebuild(dir) {
   const page = path.join(dir, "plain/cincoval/index.html");
   writeFileSync(page, readFileSync(page, "utf8").replace(/<title>(.*)<\/title>/, "<title>$1 (B)</title>"));
   appendFileSync(path.join(dir, "plain/frame.css"), `\nbody { background-color: ${newColour}; }\n`);
+  appendFileSync(path.join(dir, "plain/page_start.js"), "\n// Build B.\n");
   execFileSync(process.execPath, [writeSite, path.join(dir, "plain"), path.join(dir, "site"), path.join(dir, "state.json")]);
   return builtFiles(path.join(dir, "site"));
 }
