@@ -30,15 +30,22 @@ self.addEventListener("install", (event) => event.waitUntil(caches.open(kept)
   .then((cache) => cache.addAll(site.keep.map((file) => new Request(scope + file, fresh(file)))))
   .then(() => self.skipWaiting())));
 
+// The copies of the builds before go; any other cache of the origin is not the pages'.
 self.addEventListener("activate", (event) => event.waitUntil(caches.keys()
-  .then((names) => Promise.all(names.filter((name) => name !== kept).map((name) => caches.delete(name))))
+  .then((names) => Promise.all(names.filter((name) => name.startsWith("cinco-") && name !== kept)
+    .map((name) => caches.delete(name))))
   .then(() => self.clients.claim())));
 
 // The file of the site an address names ("" for one outside the site): a folder's address
 // names its page.
 function fileOf(url) {
   if (!url.href.startsWith(scope)) return "";
-  const file = decodeURIComponent(url.pathname.slice(new URL(scope).pathname.length));
+  let file;
+  try {
+    file = decodeURIComponent(url.pathname.slice(new URL(scope).pathname.length));
+  } catch {
+    return "";
+  }
   return file === "" || file.endsWith("/") ? `${file}index.html` : file;
 }
 
