@@ -1,20 +1,17 @@
-// How the pages are served and what they fetch: every file with its type under the strict
-// security policy, which no page breaks, kept by the browser for a year where its name is its
-// content's and validated each time where not, compressed where the browser accepts it; the
-// WebAssembly compiled as it streams in; no file fetched twice; the policy and the program held
-// under servers that send no policy or a wrong type; the machine's own Liberation Sans used
-// where installed, the served copy downloaded only where it is not, with the same layout
-// either way; the page's description.
+// How the pages are served and what they fetch: each page under the strict security policy,
+// which no page breaks; the WebAssembly compiled as it streams in; no file fetched twice; the
+// policy and the program held under servers that send no policy or a wrong type; the
+// machine's own Liberation Sans used where installed, the served copy downloaded only where it
+// is not, with the same layout either way; the page's description. What the server sends with
+// each file is headers.test.mjs's.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
-import { get as httpGet } from "node:http";
-import { brotliDecompressSync, gunzipSync } from "node:zlib";
+import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createHash } from "node:crypto";
 import { browserName, launchBrowser, pagesDir, servePages } from "./support/browser.mjs";
-import { builtName, pagePolicy, policyOf } from "./support/server.mjs";
+import { builtName, pagePolicy } from "./support/server.mjs";
 import { openProgram, play, table } from "./support/scenarios.mjs";
 import { networkTo, pythonServer } from "./support/network.mjs";
 
@@ -26,70 +23,6 @@ const programs = Object.keys(table.programs);
 const mainScenario = (name) => table.programs[name].scenarios.find((s) => s.screenshot);
 
 const built = (stem, ext) => builtName(stem, ext);
-
-// A raw answer of the pages' server, its body as sent (compressed or not).
-const get = (address, headers = {}) => new Promise((resolve, reject) => {
-  httpGet(address, { headers }, (response) => {
-    const chunks = [];
-    response.on("data", (chunk) => chunks.push(chunk));
-    response.on("end", () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
-  }).on("error", reject);
-});
-const decoded = { br: brotliDecompressSync, gzip: gunzipSync, undefined: (body) => body };
-const aYear = "public, max-age=31536000, immutable";
-
-test("every kind of file is served with its type, nosniff, the policy and how long to keep it", async () => {
-  const files = [
-    ["index.html", "text/html", "no-cache"], ["contador/index.html", "text/html", "no-cache"],
-    ["contador/manifest.webmanifest", "application/manifest+json", "no-cache"],
-    ["service_worker.js", "text/javascript", "no-cache"], ["fonts/LICENSE", "text/plain", "no-cache"],
-    [built("frame", ".css"), "text/css", aYear], [built("contador/window", ".css"), "text/css", aYear],
-    [built("fonts/LiberationSans-Regular", ".woff2"), "font/woff2", aYear],
-    [built("icons/cinco-192", ".png"), "image/png", aYear], [built("contador/contador", ".js"), "text/javascript", aYear],
-    [built("contador/contador", ".wasm"), "application/wasm", aYear]];
-  for (const [file, type, keep] of files) {
-    const { status, headers } = await get(`${server.origin}/${file}`);
-    // A page is sent under the policy it carries.
-    const policy = file.endsWith(".html") ? policyOf(readFileSync(path.join(pagesDir, file), "utf8")) : pagePolicy;
-    assert.deepEqual([status, headers["content-type"].split(";")[0], headers["x-content-type-options"],
-      headers["content-security-policy"], headers["cache-control"]], [200, type, "nosniff", policy, keep], file);
-    // Asked again with its validator, it is unchanged.
-    assert.match(headers.etag, /^"[\w-]+"$/, file);
-    assert.equal((await get(`${server.origin}/${file}`, { "If-None-Match": headers.etag })).status, 304, file);
-  }
-});
-
-test("texts and the WebAssembly go compressed as the browser accepts, the faces and icons as they are", async () => {
-  const cases = [
-    ["br, gzip", "br"], ["gzip, deflate, br", "br"], ["gzip", "gzip"], ["br;q=0, gzip", "gzip"], ["", undefined]];
-  const compressible = ["contador/index.html", built("contador/contador", ".js"), built("contador/contador", ".wasm"),
-    built("frame", ".css"), "service_worker.js", "contador/manifest.webmanifest", "fonts/LICENSE"];
-  for (const file of compressible) {
-    const plain = readFileSync(path.join(pagesDir, file));
-    for (const [accepts, encoding] of cases) {
-      const { headers, body } = await get(`${server.origin}/${file}`, { "Accept-Encoding": accepts });
-      assert.deepEqual([headers["content-encoding"], headers.vary], [encoding, "Accept-Encoding"], `${file} for "${accepts}"`);
-      assert.ok(decoded[encoding](body).equals(plain), `${file} for "${accepts}" decodes to the file`);
-      if (encoding) assert.ok(body.length < plain.length * 0.8, `${file} in ${encoding}: ${body.length} of ${plain.length}`);
-    }
-  }
-  for (const file of [built("fonts/LiberationSans-Regular", ".woff2"), built("icons/cinco-192", ".png")]) {
-    const { headers } = await get(`${server.origin}/${file}`, { "Accept-Encoding": "br, gzip" });
-    assert.deepEqual([headers["content-encoding"], headers.vary], [undefined, undefined], file);
-  }
-});
-
-test("a program's folder without its slash goes to it with the slash; the rest is not found", async () => {
-  const cases = [["/contador", 301, "/contador/"], ["/contador?a=1", 301, "/contador/?a=1"], ["/contador/", 200, undefined],
-    ["/fonts", 301, "/fonts/"], ["/sin-tal-pagina", 404, undefined], ["/contador/contador.js", 404, undefined],
-    ["/contador/index.html.gz", 404, undefined], ["/..%2f..%2f..%2fetc/passwd", 404, undefined]];
-  const seen = [];
-  for (const [address] of cases) {
-    const { status, headers } = await get(`${server.origin}${address}`);
-    seen.push([address, status, headers.location]);
-  }
-  assert.deepEqual(seen, cases);
-});
 
 // A new page of the program in browser, opened with what it fetched, what the policy refused,
 // which WebAssembly it compiled as it streamed in, and its own failures all noted.
