@@ -174,6 +174,8 @@ for (const { what, make = () => {}, prepare = async () => {}, click, why } of fa
       await page.click("#frame-start-failure button");
       await page.waitForSelector("#frame-window[data-ready]", { timeout: 20000 });
       assert.equal(await failureShown(page), null);
+      // The site is kept for offline use as after any start.
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
       // The page opened anew has lost what was typed.
       if (prepare === stopsOnce) await page.type("#EBvalor", "7");
       assert.equal(await page.$eval("#EBvalor", (box) => box.value), "7");

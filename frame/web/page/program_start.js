@@ -61,18 +61,24 @@ Module.instantiateWasm = function (imports, receiveInstance) {
   return {};
 };
 
-// Once the page is loaded, the service worker keeps the whole site for the next visit, offline
-// too; it is handed what this first visit fetched before it was there, which it keeps where it
-// is of the site and not kept yet: a face that the machine lacked.
+// Once the program runs, the service worker keeps the whole site for the next visit, offline
+// too: then every file of the page has come, and the worker's own fetches take nothing from
+// the program's start. It is handed what this first visit fetched before it was there, which
+// it keeps where it is of the site and not kept yet: a face that the machine lacked.
+function frameKeepSite() {
+  navigator.serviceWorker.register("../service_worker.js")
+    .then(function () { return navigator.serviceWorker.ready; })
+    .then(function (registration) {
+      var links = Array.prototype.map.call(document.querySelectorAll("link[href]"), function (link) { return link.href; });
+      var fetched = performance.getEntriesByType("resource").map(function (entry) { return entry.name; });
+      registration.active.postMessage({ keep: [location.href].concat(links, fetched) });
+    })
+    .catch(function () {});
+}
 if ("serviceWorker" in navigator && location.protocol !== "file:") {
-  addEventListener("load", function () {
-    navigator.serviceWorker.register("../service_worker.js")
-      .then(function () { return navigator.serviceWorker.ready; })
-      .then(function (registration) {
-        var links = Array.prototype.map.call(document.querySelectorAll("link[href]"), function (link) { return link.href; });
-        var fetched = performance.getEntriesByType("resource").map(function (entry) { return entry.name; });
-        registration.active.postMessage({ keep: [location.href].concat(links, fetched) });
-      })
-      .catch(function () {});
-  });
+  new MutationObserver(function (records, observer) {
+    if (!document.getElementById("frame-window").hasAttribute("data-ready")) return;
+    observer.disconnect();
+    frameKeepSite();
+  }).observe(document.getElementById("frame-window"), { attributes: true, attributeFilter: ["data-ready"] });
 }
