@@ -5,7 +5,7 @@
 // sent on to it, and nothing outside the folder.
 import { before, after, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { get as httpGet } from "node:http";
 import path from "node:path";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
@@ -50,8 +50,10 @@ test("every kind of file is served with its type, nosniff, the policy and how lo
 });
 
 test("texts and the WebAssembly go compressed as the browser accepts, the faces and icons as they are", async () => {
+  // The build writes brotli's forms where Debian's brotli is installed (scripts/deps installs it).
+  const br = existsSync(path.join(pagesDir, "index.html.br")) ? "br" : "gzip";
   const cases = [
-    ["br, gzip", "br"], ["gzip, deflate, br", "br"], ["gzip", "gzip"], ["br;q=0, gzip", "gzip"], ["", undefined]];
+    ["br, gzip", br], ["gzip, deflate, br", br], ["gzip", "gzip"], ["br;q=0, gzip", "gzip"], ["", undefined]];
   const compressible = ["contador/index.html", built("contador/contador", ".js"), built("contador/contador", ".wasm"),
     built("frame", ".css"), "service_worker.js", "contador/manifest.webmanifest", "fonts/LICENSE"];
   for (const file of compressible) {
