@@ -66,7 +66,7 @@ set_property(GLOBAL APPEND PROPERTY FRAME_WEB_STAGED ${web_icons})
 set(scripts program_start.js viewport.js captions.js printout.js)
 list(TRANSFORM scripts PREPEND ${FRAME_WEB_PAGE_DIR}/)
 set(options -sDYNAMIC_EXECUTION=0 -sTEXTDECODER=2 -sSUPPORT_ERRNO=0
-  "-sINCOMING_MODULE_JS_API=[preRun,postRun,instantiateWasm,onAbort]")
+  "-sINCOMING_MODULE_JS_API=[preRun,postRun,instantiateWasm]")
 foreach(script IN LISTS scripts)
   list(APPEND options "SHELL:--pre-js ${script}")
 endforeach()

@@ -22,7 +22,8 @@ function frameStartFailed(reason, status, retry) {
 }
 
 // Whichever of the fonts and the WebAssembly comes last runs the program's start, which may
-// stop with an exception; a program that stopped is started again with its page.
+// stop with an exception (an abort of the runtime is one too); a program that stopped is
+// started again with its page.
 function frameStarting(step) {
   try {
     step();
@@ -30,8 +31,6 @@ function frameStarting(step) {
     frameStartFailed("start", "", function () { location.reload(); });
   }
 }
-
-Module.onAbort = function () { frameStartFailed("start", "", function () { location.reload(); }); };
 
 Module.instantiateWasm = function (imports, receiveInstance) {
   var address = document.querySelector("script[data-wasm]").getAttribute("data-wasm");
