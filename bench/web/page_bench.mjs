@@ -56,12 +56,15 @@ const gzipped = (files) => files.reduce((sum, file) =>
 
 async function writeBarePage(program) {
   const { page } = await load(`${server.origin}/web/${program}/index.html`);
-  const { window, first, title } = await page.evaluate(() => {
+  const { window, first, title, styles } = await page.evaluate(() => {
     // The bare page focuses by its script alone.
     const copy = document.getElementById("frame-window").cloneNode(true);
     copy.querySelectorAll("[autofocus]").forEach((element) => element.removeAttribute("autofocus"));
+    // The styles the build wrote into the page, their addresses made absolute.
+    const styles = [...document.querySelectorAll("style")].map((style) => style.textContent.replace(/url\("([^"]+)"\)/g,
+      (whole, address) => `url("${new URL(address, location.href).pathname}")`));
     return { window: copy.outerHTML,
-    first: document.activeElement.id, title: document.title };
+    first: document.activeElement.id, title: document.title, styles };
   });
   await page.close();
   const dir = path.join(buildDir, "web-bench", program);
@@ -72,8 +75,7 @@ async function writeBarePage(program) {
   <meta charset="utf-8">
   <title>${title}</title>
   <link rel="icon" href="data:,">
-  <link rel="stylesheet" href="../../web/frame.css">
-  <link rel="stylesheet" href="../../web/${program}/window.css">
+${styles.map((style) => `  <style>${style}</style>`).join("\n")}
 </head>
 <body>
   ${window}

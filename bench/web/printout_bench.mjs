@@ -37,7 +37,10 @@ async function readProgramPage(browser, origin) {
     const window = document.getElementById("frame-window").outerHTML;
     document.getElementById("Bcorre").click();
     const canvas = document.getElementById("PicResultados");
-    return { window, width: canvas.clientWidth, height: canvas.clientHeight,
+    // The styles the build wrote into the page, their addresses made absolute.
+    const styles = [...document.querySelectorAll("style")].map((style) => style.textContent.replace(/url\("([^"]+)"\)/g,
+      (whole, address) => `url("${new URL(address, location.href).pathname}")`));
+    return { window, styles, width: canvas.clientWidth, height: canvas.clientHeight,
              font: getComputedStyle(canvas).font, text: canvas.querySelector(".frame-printout").textContent,
              spoken: document.getElementById("frame-announcements").textContent };
   });
@@ -107,7 +110,7 @@ function writeBarePage(buildDir, seen) {
   writeFileSync(path.join(buildDir, "web-bench", "bare_printout.html"), `<!DOCTYPE html>
 <html lang="es">
 <head><meta charset="utf-8"><title>contador</title><link rel="icon" href="data:,">
-<link rel="stylesheet" href="../web/frame.css"><link rel="stylesheet" href="../web/contador/window.css"></head>
+${seen.styles.map((style) => `<style>${style}</style>`).join("")}</head>
 <body>
   ${seen.window}
   <script>(${barePrintout})(${args.join(", ")});</script>

@@ -159,6 +159,5 @@ INSTANTIATE_TEST_SUITE_P(Table, HeldKeys, testing::ValuesIn(heldKeyRows()), scen
 // A program missing from the table has neither; ScenarioTable.HasThisProgram names it.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Scenarios);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MainScenario);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(HeldKeys);
 
 }  // namespace

@@ -28,8 +28,12 @@ test("the index links every program's page with a line of what it does", async (
 });
 
 test("the Liberation Sans faces and their licence are served with the pages", async () => {
-  for (const file of ["fonts/LiberationSans-Regular.ttf", "fonts/LICENSE"])
-    assert.equal((await fetch(`${server.origin}/${file}`)).status, 200, file);
+  // The faces under the names the index's style gives them.
+  const index = await (await fetch(`${server.origin}/index.html`)).text();
+  const faces = [...index.matchAll(/url\("([^"]+)"\)/g)].map(([, face]) => new URL(face, `${server.origin}/`).href);
+  assert.equal(faces.length, 8);
+  for (const file of [...faces, `${server.origin}/fonts/LICENSE`])
+    assert.equal((await fetch(file)).status, 200, file);
   assert.match(await (await fetch(`${server.origin}/fonts/LICENSE`)).text(), /SIL Open Font License/);
 });
 

@@ -1,15 +1,19 @@
-// How the pages are served and what they fetch: every file with its type under the strict
-// security policy, which no page breaks; the WebAssembly compiled as it streams in; no file
-// fetched twice; the machine's own Liberation Sans used where installed, the served copy
-// downloaded only where it is not, with the same layout either way; the page's description.
+// How the pages are served and what they fetch: each page under the strict security policy,
+// which no page breaks; the WebAssembly compiled as it streams in; no file fetched twice; the
+// policy and the program held under servers that send no policy or a wrong type; the
+// machine's own Liberation Sans used where installed, the served copy downloaded only where it
+// is not, with the same layout either way; the page's description. What the server sends with
+// each file is headers.test.mjs's.
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { browserName, launchBrowser, servePages } from "./support/browser.mjs";
-import { pagePolicy } from "./support/server.mjs";
+import { createHash } from "node:crypto";
+import { browserName, launchBrowser, pagesDir, servePages } from "./support/browser.mjs";
+import { builtName, pagePolicy } from "./support/server.mjs";
 import { openProgram, play, table } from "./support/scenarios.mjs";
+import { networkTo, pythonServer } from "./support/network.mjs";
 
 let server, browser;
 before(async () => { server = await servePages(); browser = await launchBrowser(); });
@@ -18,23 +22,11 @@ after(async () => { await browser?.close(); server?.close(); });
 const programs = Object.keys(table.programs);
 const mainScenario = (name) => table.programs[name].scenarios.find((s) => s.screenshot);
 
-test("every kind of file is served with its type and nosniff, under the policy", async () => {
-  const files = { "index.html": "text/html", "frame.css": "text/css", "service_worker.js": "text/javascript",
-    "fonts/LICENSE": "text/plain", "fonts/LiberationSans-Regular.woff2": "font/woff2",
-    "icons/cinco-192.png": "image/png", "contador/contador.js": "text/javascript",
-    "contador/contador.wasm": "application/wasm", "contador/manifest.webmanifest": "application/manifest+json" };
-  for (const [file, type] of Object.entries(files)) {
-    const response = await fetch(`${server.origin}/${file}`);
-    assert.equal(response.status, 200, file);
-    assert.equal(response.headers.get("content-type").split(";")[0], type, file);
-    assert.equal(response.headers.get("x-content-type-options"), "nosniff", file);
-    assert.equal(response.headers.get("content-security-policy"), pagePolicy, file);
-  }
-});
+const built = (stem, ext) => builtName(stem, ext);
 
 // A new page of the program in browser, opened with what it fetched, what the policy refused,
 // which WebAssembly it compiled as it streamed in, and its own failures all noted.
-async function openNoting(into, name) {
+async function openNoting(into, name, origin = server.origin) {
   const page = await into.newPage();
   const noted = { fetched: [], failures: [] };
   page.on("request", (request) => noted.fetched.push(new URL(request.url()).pathname));
@@ -50,7 +42,7 @@ async function openNoting(into, name) {
       return streaming(response, imports);
     });
   });
-  await openProgram(page, server.origin, name);
+  await openProgram(page, origin, name);
   return { page, noted };
 }
 
@@ -64,12 +56,66 @@ describe("each page under the strict policy", () => {
       const { refused, streamed } = await page.evaluate(() => ({ refused: window.refused, streamed: window.streamed }));
       assert.deepEqual(refused, []);
       assert.deepEqual(noted.failures, []);
-      assert.deepEqual(streamed, [`/${name}/${name}.wasm`]);
+      assert.deepEqual(streamed, [`/${built(`${name}/${name}`, ".wasm")}`]);
       assert.deepEqual(once(noted.fetched), [], "fetched twice");
       // The machine has Liberation Sans: no face is downloaded.
       assert.deepEqual(noted.fetched.filter((file) => file.startsWith("/fonts/")), []);
       assert.match(await page.$eval('meta[name="description"]', (m) => m.content), /^[A-ZÁÉÍÓÚ].* .*\.$/);
       await page.close();
+    });
+  }
+});
+
+// Servers that know nothing of the pages: the policy holds from each page's <meta>, and the
+// WebAssembly compiles whatever type it is given.
+// Each compiles the WebAssembly as it streams in, but from its bytes when it is not typed so.
+const otherServers = {
+  "a server that sends no policy": () => servePages(pagesDir, 0, { policy: false }),
+  "Python's http.server": () => pythonServer(pagesDir),
+  "a server that types the WebAssembly application/octet-stream": async () => {
+    const pages = await servePages(pagesDir, 0, { policy: false });
+    const network = await networkTo(pages.origin);
+    network.wasm = "octet-stream";
+    return { origin: network.origin, close: () => { network.close(); pages.close(); } };
+  },
+};
+
+// The hashes of the page's own inline styles, as its policy names them.
+const styleHashes = async (page) => (await page.$$eval("style", (styles) => styles.map((style) => style.textContent)))
+  .map((css) => `'sha256-${createHash("sha256").update(css).digest("base64")}'`).join(" ");
+
+// Whether a script or a style put into the page as it runs takes effect.
+const injected = (page) => page.evaluate(() => {
+  const script = document.createElement("script");
+  script.textContent = "window.inlineRan = true;";
+  const style = document.createElement("style");
+  style.textContent = "body { border-top: 7px solid rgb(9, 9, 9); }";
+  document.head.append(script, style);
+  return { scriptRan: window.inlineRan === true, styled: getComputedStyle(document.body).borderTopWidth === "7px" };
+});
+
+describe("under any static server", () => {
+  for (const [what, serve] of Object.entries(otherServers)) {
+    test(`${what}: each page holds its policy and plays its main scenario`, async () => {
+      const other = await serve();
+      try {
+        for (const name of programs) {
+          const sent = await fetch(`${other.origin}/${name}/index.html`);
+          assert.equal(sent.headers.get("content-security-policy"), null, "the server sends no policy");
+          const { page, noted } = await openNoting(browser, name, other.origin);
+          assert.equal(await page.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content),
+            pagePolicy.replace("style-src 'self'", `style-src 'self' ${await styleHashes(page)}`));
+          assert.deepEqual(await injected(page), { scriptRan: false, styled: false }, name);
+          const streamed = await page.evaluate(() => window.streamed);
+          assert.deepEqual(streamed, what.includes("octet-stream") ? [] : [`/${built(`${name}/${name}`, ".wasm")}`]);
+          await play(page, name, mainScenario(name).steps);
+          // Firefox reports the refusals among the page's errors.
+          assert.deepEqual(noted.failures.filter((failure) => !/Content-Security-Policy.*inline (script|style)/.test(failure)), [], name);
+          await page.close();
+        }
+      } finally {
+        other.close();
+      }
     });
   }
 });
@@ -112,7 +158,7 @@ test("without Liberation Sans installed the page downloads it once and lays out 
     for (const name of programs) {
       const { page: local } = await openNoting(browser, name);
       const { page: served, noted } = await openNoting(bare, name);
-      assert.deepEqual(noted.fetched.filter((file) => file.startsWith("/fonts/")), ["/fonts/LiberationSans-Regular.woff2"], name);
+      assert.deepEqual(noted.fetched.filter((file) => file.startsWith("/fonts/")), [`/${built("fonts/LiberationSans-Regular", ".woff2")}`], name);
       assert.deepEqual(noted.failures, [], name);
       const [theirs, ours] = [await geometry(served), await geometry(local)];
       assert.deepEqual(theirs.map(boxOf), ours.map(boxOf), name);
