@@ -2,8 +2,8 @@
 # GoogleTest built with them, so that tests run under node. Included by the top-level list
 # when the toolchain is emscripten's, whichever of the runtime's tests or the pages are built:
 #
-#   cmake --preset wasm && cmake --build build/test-wasm && ctest --test-dir build/test-wasm
-#   cmake --preset web && cmake --build build/web-build
+#   cmake --workflow --preset wasm
+#   cmake --preset pages && cmake --build --preset pages
 
 # C++ exceptions in emscripten's JavaScript form: the runtime's errors are exceptions that the
 # frame's dispatch catches, and a page's long work yields to the browser through Asyncify

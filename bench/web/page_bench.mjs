@@ -20,7 +20,7 @@ import { measurePrintout } from "./printout_bench.mjs";
 
 const [buildDir, runsText] = process.argv.slice(2);
 const runs = Number(runsText ?? 21);
-const programs = readFileSync(path.join(buildDir, "web-build/programs.txt"), "utf8").trim().split("\n");
+const programs = readFileSync(path.join(buildDir, "pages/programs.txt"), "utf8").trim().split("\n");
 // The bare pages keep their controls' places in style attributes and their script inline,
 // which the pages' security policy refuses: the bench serves both without it.
 const server = await servePages(path.resolve(buildDir), 0, { policy: false });
