@@ -66,6 +66,20 @@ void dumpInto(std::ostringstream& out, const Node& node, int depth) {
     for (const Node& child : node.children()) dumpInto(out, child, depth + 1);
 }
 
+// One question to an interface of an object, which it then lets go: nothing where the object
+// lacks the interface or the call fails.
+template <class Result, class Interface, class Answer>
+std::optional<Result> askInterface(Interface* interface, Answer (*ask)(Interface*, GError**)) {
+    if (interface == nullptr) return std::nullopt;
+    GError* error = nullptr;
+    const Answer answer = ask(interface, &error);
+    g_object_unref(interface);
+    const bool failed = error != nullptr;
+    drop(error);
+    if (failed) return std::nullopt;
+    return static_cast<Result>(answer);
+}
+
 }  // namespace
 
 std::string toString(const Rect& rect) {
@@ -163,28 +177,14 @@ std::optional<std::string> Node::text() const {
 
 std::optional<double> Node::value() const {
     if (object_ == nullptr) return std::nullopt;
-    AtspiValue* value = atspi_accessible_get_value_iface(object_);
-    if (value == nullptr) return std::nullopt;
-    GError* error = nullptr;
-    const gdouble current = atspi_value_get_current_value(value, &error);
-    g_object_unref(value);
-    const bool failed = error != nullptr;
-    drop(error);
-    if (failed) return std::nullopt;
-    return current;
+    return askInterface<double>(atspi_accessible_get_value_iface(object_),
+                                atspi_value_get_current_value);
 }
 
 std::optional<int> Node::caretOffset() const {
     if (object_ == nullptr) return std::nullopt;
-    AtspiText* text = atspi_accessible_get_text_iface(object_);
-    if (text == nullptr) return std::nullopt;
-    GError* error = nullptr;
-    const gint offset = atspi_text_get_caret_offset(text, &error);
-    g_object_unref(text);
-    const bool failed = error != nullptr;
-    drop(error);
-    if (failed) return std::nullopt;
-    return offset;
+    return askInterface<int>(atspi_accessible_get_text_iface(object_),
+                             atspi_text_get_caret_offset);
 }
 
 std::optional<std::string> Node::lineAt(int offset) const {
