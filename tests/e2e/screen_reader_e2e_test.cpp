@@ -170,7 +170,8 @@ TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
 // A dialog a press opens, after presses that each showed a result: Orca says an error box as
 // an alert with its title, then its message and its button; the progress dialog of long work
 // with its line when it opens, then its Cancelar, which has the keyboard, while the bar moves
-// on. Once the dialog is answered nothing said before is said again.
+// on. Once the dialog is answered nothing said before is said again: the next press is heard
+// with its own result alone.
 class SpokenDialog : public testing::TestWithParam<DialogScene> {};
 
 TEST_P(SpokenDialog, IsSaidWithItsTitleLineAndButtonOnceAndNothingAgainOnceItCloses) {
@@ -206,6 +207,10 @@ TEST_P(SpokenDialog, IsSaidWithItsTitleLineAndButtonOnceAndNothingAgainOnceItClo
     EXPECT_TRUE(reader.says(std::string(scene.dialogButton) + " push button."));
     program.x().pressKey(scene.answer);
     ASSERT_TRUE(program.eventually(e2e::isHidden(dialog)));
+    ASSERT_NO_FATAL_FAILURE(enter(scene.after.typed));
+    program.click(button);
+    expected.push_back(spokenNotice(scene.after.notice));
+    ASSERT_TRUE(reader.says(expected.back()));
     ASSERT_TRUE(quietUntilNow(program, reader));
     EXPECT_EQ(notices(reader.saidSince(start)), expected);
 }

@@ -48,6 +48,9 @@ struct DialogScene {
     const char* dialogLine;
     const char* dialogButton;
     unsigned long answer;  // the key that answers the dialog
+    // A press after it, whose notice is heard after anything a screen reader had still to say
+    // of the window: its notices are said in order.
+    Press after;
 };
 
 inline void PrintTo(const DialogScene& scene, std::ostream* out) { *out << scene.test; }
@@ -93,24 +96,24 @@ inline std::vector<Scenario> scenarios() {
 
 // The error box after a press that showed a result, and the progress dialog of a run of 10^10
 // passes, which goes on for a minute or more on any machine, stopped with Escape. Once a
-// dialog has closed, nothing said before is said again.
+// dialog has closed, nothing said before is said again before the next press's result.
 inline std::vector<DialogScene> dialogScenes() {
     const auto notice = [](std::vector<std::pair<std::string, std::string>> typed,
                            const char* words) { return Press{std::move(typed), 0, words}; };
     return {
         {"cincoval_overflow", DialogScene::Error, "cincoval", cincovalTitle, "Suma Valor 1",
          {notice({{"valor 1:", "20000"}}, "Valor 2:")}, {}, "cincoval", overflowMessage,
-         "Aceptar", XK_Return},
+         "Aceptar", XK_Return, notice({{"valor 1:", "1"}}, "Valor 4:")},
         {"sumatoria_division_by_zero", DialogScene::Error, "sumatoria", "Form1", "Calcula Sumatoria",
          {notice({{"a", "1"}, {"b", "3"}, {"x", "1"}}, "14")}, {{"x", "0"}}, "sumatoria",
-         "División por cero.", "Aceptar", XK_Return},
+         "División por cero.", "Aceptar", XK_Return, notice({{"x", "0.5"}}, "12")},
         {"acopio_overflow", DialogScene::Error, "acopio", "Suma todos los valores entrados antes de un 0", "Suma",
          {notice({{"Entre un valor", "0"}}, "Suma = 0")}, {{"Entre un valor", "1E+39"}}, "acopio",
          "Desbordamiento de coma flotante: el resultado es demasiado grande.", "Aceptar",
-         XK_Return},
+         XK_Return, notice({{"Entre un valor", "0"}}, "Suma = Infinito")},
         {"sumatoria_progress", DialogScene::Progress, "sumatoria", "Form1", "Calcula Sumatoria", {},
          {{"a", "1"}, {"b", "1E+10"}, {"x", "1"}}, "sumatoria", progressLine, "Cancelar",
-         XK_Escape},
+         XK_Escape, notice({{"b", "3"}}, "14")},
     };
 }
 
