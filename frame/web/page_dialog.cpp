@@ -11,9 +11,10 @@ namespace {
 
 // Tab and Shift+Tab keep the focus on the dialog's one button: browsers would move it out of
 // the page, and Firefox, coming back, onto the dialog element itself, which shows no focus.
-// Escape closes the dialog, as it closes a modal one. The page's own script does it, since the
-// progress dialog answers while a handler is suspended and nothing may call into the compiled
-// code then.
+// Escape closes the dialog, as it closes a modal one, and a click on its title or line leaves
+// the focus on the button, where Enter and Escape reach the dialog. The page's own script does
+// it, since the progress dialog answers while a handler is suspended and nothing may call into
+// the compiled code then.
 // clang-format off
 EM_JS(void, frame_keep_keys_in_dialog, (const char* id), {
     const dialog = document.getElementById(UTF8ToString(id));
@@ -25,6 +26,9 @@ EM_JS(void, frame_keep_keys_in_dialog, (const char* id), {
             event.preventDefault();
             dialog.querySelector("button").focus();
         }
+    });
+    dialog.addEventListener("mousedown", (event) => {
+        if (event.target.localName !== "button") event.preventDefault();
     });
 });
 

@@ -42,6 +42,7 @@ EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
 // the window's input dropped on its way down to the controls (holdWindowInput), and the
 // dialog's ways of stopping the work, which only mark the dialog; the observer reads the mark
 // when it resumes.
+//
 // Cancelar (clicked, or Enter on it), Escape, or the dialog closed any other way while the
 // work has it open.
 EM_JS(void, frame_watch_progress_dialog, (), {
