@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "frame/forms/spoken_text.hpp"
 #include "frame/web/dom.hpp"
 
 namespace frame {
@@ -18,21 +19,6 @@ EM_JS(void, frame_announce, (const char* text), {
     document.getElementById("frame-announcements").replaceChildren(line);
 });
 // clang-format on
-
-// The texts read as sentences, as the desktop says them: a full stop between two, unless the
-// first ends in a stop or a colon already.
-std::string joinedForSpeech(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const std::string& text : texts) {
-        if (!joined.empty()) {
-            const char last = joined.back();
-            if (last != '.' && last != ':' && last != ';') joined += '.';
-            joined += ' ';
-        }
-        joined += text;
-    }
-    return joined;
-}
 
 }  // namespace
 
