@@ -32,15 +32,15 @@ PageDriver::PageDriver(const std::string& browser, const std::string& program)
     commands_ = open(pipe_.c_str(), O_RDWR | O_CLOEXEC);
     if (commands_ < 0) throw std::runtime_error("the command pipe did not open");
     driver_ = std::make_unique<processes::ChildProcess>(
-        std::vector<std::string>{CINCO_E2E_NODE, CINCO_E2E_PAGE_DRIVER, browser,
-                                 pagesDir(), program, pipe_.string()},
+        std::vector<std::string>{CINCO_E2E_NODE, CINCO_E2E_PAGE_DRIVER, browser, pagesDir(),
+                                 program, pipe_.string()},
         std::vector<std::string>{"HOME=" + folder_.path().string()}, &answers_, true);
     const auto ready = processes::readLine(answers_, startTimeout);
     if (ready != "ready") {
         const auto status = driver_->waitForExit(0ms);
-        throw std::runtime_error(browser + " did not open the page of " + program +
-                                 (status ? " (" + processes::describe(*status) + ")"
-                                         : std::string()));
+        throw std::runtime_error(
+            browser + " did not open the page of " + program +
+            (status ? " (" + processes::describe(*status) + ")" : std::string()));
     }
 }
 
@@ -56,8 +56,8 @@ testing::AssertionResult PageDriver::command(const std::string& line) {
         return testing::AssertionFailure() << "the command " << line << " was not sent";
     const auto answer = processes::readLine(answers_, commandTimeout);
     if (answer == "ok") return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the page driver, to " << line << ": "
-                                       << answer.value_or("no answer");
+    return testing::AssertionFailure()
+           << "the page driver, to " << line << ": " << answer.value_or("no answer");
 }
 
 testing::AssertionResult PageDriver::enter(const std::string& box, const std::string& text) {
@@ -72,6 +72,8 @@ testing::AssertionResult PageDriver::click(const std::string& button) {
     return command("click\t" + button);
 }
 
-testing::AssertionResult PageDriver::press(const std::string& key) { return command("key\t" + key); }
+testing::AssertionResult PageDriver::press(const std::string& key) {
+    return command("key\t" + key);
+}
 
 }  // namespace e2e

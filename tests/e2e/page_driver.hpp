@@ -1,8 +1,9 @@
 #pragma once
 // A program's page in Chromium or Firefox on the private desktop, not headless, its
 // accessibility on the session's bus: the browser runs under tests/web/support/page_driver.mjs,
-// which serves the built pages (CINCO_WEB_PAGES, or the build's), opens the program's page as the browser's one window and
-// carries out the commands given here, one at a time, each answered before the next.
+// which serves the built pages (CINCO_WEB_PAGES, or the build's), opens the program's page as
+// the browser's one window and carries out the commands given here, one at a time, each
+// answered before the next.
 
 #include <gtest/gtest.h>
 
