@@ -97,6 +97,11 @@ const url = `${server.origin}/${program}/index.html`;
 const browser = await launch(url);
 const page = await pageAt(browser, url);
 await page.waitForSelector("#frame-window[data-ready]", { timeout: 30000 });
+// The program may run before the page has loaded (it loads its own script and WebAssembly). A
+// screen reader drops what a live region was still to say when the page's load completes, so
+// the first press waits for that, and for the browser to have drawn a frame since.
+await page.waitForFunction(() => document.readyState === "complete", { timeout: 30000 });
+await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 await answer("ready");
 
 for await (const line of createInterface({ input: createReadStream(commandPipe) })) {
