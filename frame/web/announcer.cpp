@@ -2,21 +2,21 @@
 
 #include <emscripten.h>
 
+#include "frame/forms/spoken_text.hpp"
 #include "frame/web/dom.hpp"
 
 namespace frame {
 namespace {
 
-// The region's paragraphs replaced by one a text, in one call into the page rather than one
-// call a paragraph and a property. The texts come as lines, which no spoken text holds.
+// The region's content replaced by one new paragraph, in one call into the page. One
+// paragraph is one utterance: paragraphs added at once are said in whatever order the browser
+// reports them (Chromium's is not the page's). A new paragraph each time makes a press heard
+// that says what the last one said, which screen readers would take for the same message.
 // clang-format off
-EM_JS(void, frame_announce, (const char* lines), {
-    const region = document.getElementById("frame-announcements");
-    region.replaceChildren(...UTF8ToString(lines).split("\n").map((text) => {
-        const line = document.createElement("p");
-        line.textContent = text;
-        return line;
-    }));
+EM_JS(void, frame_announce, (const char* text), {
+    const line = document.createElement("p");
+    line.textContent = UTF8ToString(text);
+    document.getElementById("frame-announcements").replaceChildren(line);
 });
 // clang-format on
 
@@ -48,12 +48,7 @@ std::vector<Announcer::Noted> Announcer::take() {
 
 void Announcer::announce(const std::vector<std::string>& texts) {
     if (texts.empty() || region_.isUndefined()) return;
-    std::string lines;
-    for (const std::string& text : texts) {
-        if (!lines.empty()) lines += '\n';
-        lines += text;
-    }
-    frame_announce(lines.c_str());
+    frame_announce(joinedForSpeech(texts).c_str());
 }
 
 }  // namespace frame

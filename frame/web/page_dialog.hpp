@@ -2,11 +2,16 @@
 // The page's modal dialogs, of which the frame has two: the error message and the progress of
 // long work. Each is a <dialog> named by its title and described by its line, with one
 // button, built once and kept in the page; the focus goes to the button while it is open, Tab
-// and Shift+Tab leave it there, and it goes back where it was when the dialog closes.
+// and Shift+Tab leave it there, Escape closes it, the window under it takes no input, and the
+// focus goes back where it was when the dialog closes.
 
 #include <emscripten/val.h>
 
 namespace frame {
+
+// Drops the window's clicks, keys and edits on their way to its controls, or lets them through
+// again. The page's own script does it, so that it holds while a handler is suspended.
+void holdWindowInput(bool hold);
 
 struct PageDialog {
     emscripten::val dialog = emscripten::val::undefined();

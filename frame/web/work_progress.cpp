@@ -39,21 +39,10 @@ EM_ASYNC_JS(void, frame_give_the_page_a_turn, (), {
 // While the handler is suspended no call from the page may enter the compiled code: its
 // bindings would take the call for one that suspends too, and two suspended runs at once are
 // more than Asyncify keeps apart. So what answers the user meanwhile is the page's own script:
-// the window's input dropped on its way down to the controls, and the dialog's ways of
-// stopping the work, which only mark the dialog; the observer reads the mark when it resumes.
-EM_JS(void, frame_drop_window_input, (bool drop), {
-    const window = document.getElementById("frame-window");
-    if (!Module.frameDropInput) {
-        Module.frameDropInput = (event) => { event.preventDefault(); event.stopPropagation(); };
-    }
-    for (const type of ["keydown", "keyup", "keypress", "beforeinput", "paste", "cut", "drop",
-                        "mousedown", "mouseup", "click", "dblclick", "auxclick", "contextmenu",
-                        "pointerdown"]) {
-        if (drop) window.addEventListener(type, Module.frameDropInput, true);
-        else window.removeEventListener(type, Module.frameDropInput, true);
-    }
-});
-
+// the window's input dropped on its way down to the controls (holdWindowInput), and the
+// dialog's ways of stopping the work, which only mark the dialog; the observer reads the mark
+// when it resumes.
+//
 // Cancelar (clicked, or Enter on it), Escape, or the dialog closed any other way while the
 // work has it open.
 EM_JS(void, frame_watch_progress_dialog, (), {
@@ -119,7 +108,7 @@ public:
 private:
     void guardWindow(bool guard) {
         guarding_ = guard;
-        frame_drop_window_input(guard);
+        holdWindowInput(guard);
         if (guard) {
             dom::setAttribute(widgets_.window, "aria-busy", "true");
         } else {

@@ -1,7 +1,8 @@
 // Each program as a blind user meets it: Orca runs on the private desktop, the values are
 // entered and the button pressed with the keyboard or the mouse, and what Orca says is read
 // from its log. Every result is spoken once, when it appears, as a notification that leaves
-// the focus where it was; an error is spoken by its message box.
+// the focus where it was; an error is spoken by its message box, and long work by its
+// progress dialog.
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ using e2e::Program;
 using e2e::ScreenReader;
 using frame::programs::executableOf;
 using screen_reader::cincovalTitle;
+using screen_reader::DialogScene;
 using screen_reader::Press;
 using screen_reader::Scenario;
 
@@ -139,22 +141,6 @@ TEST_F(SpokenCincoval, TheFifthPressLeavesTheFocusInTheWindow) {
     EXPECT_TRUE(reader.says(spokenNotice("Suma = 5. Promedio = 1. Mayores que 100 = 0. Valor 6:")));
 }
 
-TEST_F(SpokenCincoval, AnErrorIsSaidByItsMessageBoxAndNotAsAResult) {
-    ASSERT_NO_FATAL_FAILURE(enterValue("20000"));
-    program.click(button);
-    ASSERT_TRUE(reader.says(spokenNotice("Valor 2:")));
-    const std::size_t start = reader.mark();
-    program.click(button);
-
-    EXPECT_TRUE(reader.says("alert cincoval."));
-    EXPECT_TRUE(reader.says("Desbordamiento: el resultado no cabe en la variable."));
-    EXPECT_TRUE(reader.says("Aceptar push button."));
-    ASSERT_TRUE(program.answerMessage(
-        "cincoval", "Desbordamiento: el resultado no cabe en la variable.", XK_Return));
-    ASSERT_TRUE(quietUntilNow(program, reader));
-    EXPECT_EQ(notices(reader.saidSince(start)), std::vector<std::string>{});
-}
-
 TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
     ScreenReader reader;
     Program program(executableOf("contador"), "Form1");
@@ -181,21 +167,55 @@ TEST(SpokenContador, ThePrintoutIsReadLineByLineWithTheArrows) {
     EXPECT_TRUE(reader.says(line(100)));
 }
 
-// A long run of sumatoria: 10^10 passes, for a minute or more on any machine. Orca says the
-// progress dialog with its line when it opens and then its Cancelar, which has the keyboard,
-// while the bar moves on; Escape stops the work.
-TEST(SpokenSumatoria, TheProgressDialogIsSaidWithItsCancelar) {
+// A dialog a press opens, after presses that each showed a result: Orca says an error box as
+// an alert with its title, then its message and its button; the progress dialog of long work
+// with its line when it opens, then its Cancelar, which has the keyboard, while the bar moves
+// on. Once the dialog is answered nothing said before is said again: the next press is heard
+// with its own result alone.
+class SpokenDialog : public testing::TestWithParam<DialogScene> {};
+
+TEST_P(SpokenDialog, IsSaidWithItsTitleLineAndButtonOnceAndNothingAgainOnceItCloses) {
+    const DialogScene& scene = GetParam();
     ScreenReader reader;
-    Program program(executableOf("sumatoria"), "Form1");
-    ASSERT_TRUE(reader.says("Form1 frame."));
-    for (const auto& [name, text] : {std::pair{"a", "1"}, {"b", "1E+10"}, {"x", "1"}})
-        ASSERT_NO_FATAL_FAILURE(enterText(program, program.textBox(name), text));
-    program.click(program.button("Calcula Sumatoria"));
+    Program program(executableOf(scene.name), scene.title);
+    ASSERT_TRUE(reader.says(std::string(scene.title) + " frame."));
+    const e2e::Node button = program.button(scene.button);
+    std::map<std::string, e2e::Node> boxes;
+    const auto enter = [&](const auto& typed) {
+        for (const auto& [name, text] : typed) {
+            if (!boxes.contains(name)) boxes.emplace(name, program.textBox(name));
+            enterText(program, boxes.at(name), text);
+        }
+    };
+    const std::size_t start = reader.mark();
+    std::vector<std::string> expected;
+    for (const Press& press : scene.before) {
+        ASSERT_NO_FATAL_FAILURE(enter(press.typed));
+        program.click(button);
+        expected.push_back(spokenNotice(press.notice));
+        ASSERT_TRUE(reader.says(expected.back()));
+    }
+    ASSERT_NO_FATAL_FAILURE(enter(scene.typed));
+    program.click(button);
     const e2e::Node dialog = program.waitForDialog();
-    EXPECT_TRUE(reader.says("sumatoria dialog Calculando el resultado…"));
-    EXPECT_TRUE(reader.says("Cancelar push button."));
-    program.x().pressKey(XK_Escape);
-    EXPECT_TRUE(program.eventually(e2e::isHidden(dialog)));
+    if (scene.kind == DialogScene::Error) {
+        EXPECT_TRUE(reader.says("alert " + std::string(scene.dialogTitle) + "."));
+        EXPECT_TRUE(reader.says(scene.dialogLine));
+    } else {
+        EXPECT_TRUE(reader.says(std::string(scene.dialogTitle) + " dialog " + scene.dialogLine));
+    }
+    EXPECT_TRUE(reader.says(std::string(scene.dialogButton) + " push button."));
+    program.x().pressKey(scene.answer);
+    ASSERT_TRUE(program.eventually(e2e::isHidden(dialog)));
+    ASSERT_NO_FATAL_FAILURE(enter(scene.after.typed));
+    program.click(button);
+    expected.push_back(spokenNotice(scene.after.notice));
+    ASSERT_TRUE(reader.says(expected.back()));
+    ASSERT_TRUE(quietUntilNow(program, reader));
+    EXPECT_EQ(notices(reader.saidSince(start)), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SpokenDialog, testing::ValuesIn(screen_reader::dialogScenes()),
+                         [](const auto& info) { return std::string(info.param.test); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The two dialogs of the frame, the error's and long work's progress, under Tab and
-// Shift+Tab: the focus stays on the dialog's one button, never on the dialog itself nor out
-// of it into the page it covers.
+// Shift+Tab and a click on their line: the focus stays on the dialog's one button, never on
+// the dialog itself nor out of it into the page it covers, and Escape closes the dialog.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser, servePages } from "./support/browser.mjs";
@@ -28,6 +28,9 @@ for (const { kind, button, selector } of dialogs) {
         const focus = await page.evaluate(() => `${document.activeElement.localName} ${document.activeElement.textContent}`);
         assert.equal(focus, `button ${button}`, `after ${key}`);
       }
+      // A click on the dialog's line leaves the keyboard with the dialog.
+      await (await page.$(`${selector} p`)).click();
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), button, "after a click on its line");
       await press(page, "Escape");
       await page.waitForFunction(() => !document.querySelector("dialog[open]"), { timeout: 5000 });
       assert.deepEqual(failures, []);

@@ -3,26 +3,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "frame/forms/spoken_text.hpp"
 #include "frame/qt/accessibility/accessible_factory.hpp"
 #include "frame/qt/picture_box_widget.hpp"
 
 namespace frame {
 namespace {
-
-// Each shown text once, as spoken: blanks that only align it on the screen are dropped, and
-// the parts are read as sentences.
-QString joinedForSpeech(const std::vector<QString>& parts) {
-    QString result;
-    for (const QString& part : parts) {
-        if (!result.isEmpty()) {
-            const QChar last = result.back();
-            if (last != u'.' && last != u':' && last != u';') result += u'.';
-            result += u' ';
-        }
-        result += part;
-    }
-    return result;
-}
 
 class NoticeAccessible : public QAccessibleWidget {
 public:
@@ -61,17 +47,19 @@ void Announcer::notePrinting(PictureBoxWidget& box) {
     shown_.push_back({&box, QString(), true});
 }
 
+// Each shown text once, as spoken: blanks that only align it on the screen are dropped, and
+// the parts are read as sentences.
 QString Announcer::noticeText() const {
-    std::vector<QString> parts;
+    std::vector<std::string> parts;
     for (const Shown& shown : shown_) {
         if (!shown.control || !shown.control->isVisible()) continue;
         const QString text = shown.printout
                                  ? static_cast<PictureBoxWidget*>(shown.control.data())->lastLine()
                                  : shown.text;
         const QString spoken = text.simplified();
-        if (!spoken.isEmpty()) parts.push_back(spoken);
+        if (!spoken.isEmpty()) parts.push_back(spoken.toStdString());
     }
-    return joinedForSpeech(parts);
+    return QString::fromStdString(joinedForSpeech(parts));
 }
 
 void Announcer::finish(bool completed) {

@@ -18,19 +18,25 @@ function onPath(names, debianPackage) {
   throw new Error(`${names[0]} is not on PATH (Debian package ${debianPackage})`);
 }
 
+// The browser's executable on PATH: chromium or firefox.
+export function browserPath(name) {
+  return name === "chromium" ? onPath(["chromium", "chromium-browser"], "chromium")
+    : onPath(["firefox-esr", "firefox"], "firefox-esr");
+}
+
 // Headless Chromium; its sandbox needs user namespaces that root does not get, so only root
 // runs it without.
 function launchChromium() {
   const args = ["--disable-gpu", "--no-first-run", "--force-device-scale-factor=1"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: onPath(["chromium", "chromium-browser"], "chromium"),
+  return puppeteer.launch({ executablePath: browserPath("chromium"),
     headless: true, args });
 }
 
 // Firefox reaches only the loopback interface: every other host goes to a proxy on a closed
 // port and fails at once, so no start-up check, update or telemetry waits on the network.
 // puppeteer gives it a fresh profile in a temporary folder, removed when it closes.
-const firefoxPrefs = {
+export const firefoxPrefs = {
   "network.proxy.type": 1, "network.proxy.http": "127.0.0.1", "network.proxy.http_port": 9,
   "network.proxy.ssl": "127.0.0.1", "network.proxy.ssl_port": 9, "network.proxy.share_proxy_settings": true,
   "network.proxy.allow_hijacking_localhost": false, "network.dns.disablePrefetch": true,
@@ -43,7 +49,7 @@ const firefoxPrefs = {
 
 function launchFirefox() {
   return puppeteer.launch({ browser: "firefox", protocol: "webDriverBiDi", headless: true,
-    executablePath: onPath(["firefox-esr", "firefox"], "firefox-esr"), extraPrefsFirefox: firefoxPrefs,
+    executablePath: browserPath("firefox"), extraPrefsFirefox: firefoxPrefs,
     protocolTimeout: 60000, timeout: 60000 });
 }
 

@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import { setTimeout as pause } from "node:timers/promises";
 import assert from "node:assert/strict";
 import { browserName } from "./browser.mjs";
-import { spoken, treeDescription, treeDisabled, treeLiveRegion, treeModal, treeNames, treeText } from "./tree.mjs";
+import { spoken, treeDescription, treeDisabled, treeLiveRegion, treeNames, treeText } from "./tree.mjs";
 
 export const table = JSON.parse(readFileSync(new URL("../../scenarios/scenarios.json", import.meta.url), "utf8"));
 
@@ -93,14 +93,13 @@ async function expectControl(page, program, step) {
   for (const check of checks) await eventually(`#${id} ${JSON.stringify(step)}`, check);
 }
 
-// What the tree tells of an open dialog of the program: a modal dialog named by the program,
+// What the tree tells of an open dialog of the program: a dialog named by the program,
 // described by what says (as spoken, exactly or within a longer description), with the focus
 // on its button of that caption. Gives the first mismatch, or undefined when all hold.
 async function dialogTold(page, dialog, programName, says, { within, button }) {
   const named = await treeNames(page, dialog, "dialog", programName);
   if (named) return named;
-  // Modal, and described by its line, which a screen reader says as the dialog opens.
-  if (!(await treeModal(page, dialog))) return "the tree does not give it as modal";
+  // Described by its line, which a screen reader says as the dialog opens.
   const description = spoken(await treeDescription(page, dialog));
   if (within ? !description.includes(spoken(says)) : description !== spoken(says)) return `its description is ${JSON.stringify(description)}`;
   const focus = await page.evaluate(() => document.activeElement?.textContent);
@@ -115,11 +114,29 @@ async function answerError(page, programName, step) {
     if (!text.includes(step.error)) return `it says ${JSON.stringify(text)}`;
     return dialogTold(page, dialog, programName, step.error, { within: true, button: "Aceptar" });
   });
-  await eventually("the page under the dialog is inert", async () =>
-    (await page.evaluate(() => document.querySelector("#frame-window").matches(":modal, :modal *"))) ? "no" : undefined);
+  await expectWindowHeld(page, "Aceptar");
   await press(page, step.answer);
   await eventually("the dialog closes", async () =>
     (await dialog.evaluate((d) => d.open)) ? "it is still open" : undefined);
+}
+
+// The window under an open dialog takes no input: a click with the mouse on a control of it
+// that the dialog leaves in sight neither reaches the control nor takes the focus from the
+// dialog's button, and the dialog stays open.
+async function expectWindowHeld(page, button) {
+  const point = await page.evaluate(() => {
+    for (const control of document.querySelectorAll("#frame-window .frame-control:not([hidden])")) {
+      const box = control.getBoundingClientRect();
+      const [x, y] = [box.left + box.width / 2, box.top + box.height / 2];
+      if (document.elementFromPoint(x, y) === control) return { x, y, id: control.id };
+    }
+    return undefined;
+  });
+  assert.ok(point, "no control of the window is in sight beside the dialog");
+  await page.mouse.click(point.x, point.y);
+  const after = await page.evaluate(() => ({ open: document.querySelector("dialog[open]") !== null,
+    focus: document.activeElement?.textContent }));
+  assert.deepEqual(after, { open: true, focus: button }, `after a click on #${point.id} under the dialog`);
 }
 
 // Long work that ends by itself may take a minute on a slow machine.
@@ -145,6 +162,7 @@ async function answerProgress(page, programName, step) {
     return dialogTold(page, dialog, programName, step.progress, { within: false, button: "Cancelar" });
   });
   if (step.answer) {
+    await expectWindowHeld(page, "Cancelar");
     await shareDoneGrows(dialog);
     await press(page, step.answer);
     await eventually("the progress dialog closes", async () =>
@@ -169,9 +187,17 @@ async function workEnds(dialog) {
   }
 }
 
-// The region holds one paragraph a text, as the page set it; the tree, which screen readers
-// read, has it as a polite live region whose paragraphs say the same, as spoken.
-async function expectAnnounced(page, texts) {
+// The texts read as sentences, as the desktop says them: a full stop between two, unless the
+// first ends in a stop or a colon already.
+function asSentences(texts) {
+  return texts.reduce((joined, text) => (joined === "" ? text
+    : `${joined}${/[.:;]$/.test(joined) ? "" : "."} ${text}`), "");
+}
+
+// The region holds one paragraph, the texts read as sentences, as the page set it; the tree,
+// which screen readers read, has it as a polite live region whose paragraph says the same.
+async function expectAnnounced(page, shown) {
+  const texts = [asSentences(shown)];
   await eventually(`the live region announces ${JSON.stringify(texts)}`, async () => {
     const region = await page.evaluate(() => {
       const live = document.querySelector("[aria-live]");

@@ -89,13 +89,6 @@ export async function treeDescription(page, dialog) {
     .map((id) => document.getElementById(id)?.textContent ?? "").join(" "));
 }
 
-// Whether the tree gives the open dialog as modal: Chromium's property; in Firefox, whether
-// the page opened it modal, which makes the rest of the page inert to the tree.
-export async function treeModal(page, dialog) {
-  if (browserName === "chromium") return axProperty(await axNode(page, "dialog[open]"), "modal") === true;
-  return dialog.evaluate((d) => d.matches(":modal"));
-}
-
 // What the tree tells of the live region: its politeness and the texts of its paragraphs, as
 // spoken; in Firefox, which gives the region no role to find it by, what the page holds.
 export async function treeLiveRegion(page) {
