@@ -21,9 +21,12 @@ struct Greeting {
 };
 
 // Connects and hangs up; a display that never answers keeps this thread waiting, and it ends
-// with the process.
+// with the process. It offers no credentials: a server answers a refusal as surely as a
+// welcome, and looking them up would read the X authority file through libXau, whose one
+// buffer of its name Qt's own connection, made on the main thread meanwhile, uses too.
 void greet(const std::shared_ptr<Greeting>& greeting, const std::string& display) {
-    xcb_disconnect(xcb_connect(display.c_str(), nullptr));
+    xcb_auth_info_t none{};
+    xcb_disconnect(xcb_connect_to_display_with_auth_info(display.c_str(), &none, nullptr));
     {
         const std::lock_guard lock(greeting->mutex);
         greeting->done = true;
