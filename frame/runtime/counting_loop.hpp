@@ -10,6 +10,11 @@
 // second the body reaches the counter through a variable of the caller and may store a new one,
 // from which the loop counts on. Both call the long work's checkpoint every so many passes
 // (long_work.hpp), so that a loop of hours leaves its window answering.
+//
+// The loops and every function of theirs that is on the stack at the checkpoint are always
+// inlined into the caller: the page suspends the caller's functions at the checkpoint, which it
+// names by the caller's namespace, and a loop left out of line there would be one it does not
+// name. Only the stretches of passes, which never reach the checkpoint, stay out of line.
 
 #include <cmath>
 #include <utility>
@@ -69,7 +74,8 @@ inline bool countingIsSafe(double start, double last, double step) {
 
 // The general loop, on any counter, with the checks of every addition.
 template <class Within, class Step, class Body>
-void countOn(const Within& within, const Step& step, Body& body, const Value& counter) {
+[[gnu::always_inline]] inline void countOn(const Within& within, const Step& step, Body& body,
+                                           const Value& counter) {
     unsigned untilCheckpoint = detail::firstCheckpointPasses;
     while (within(variantToDouble(counter))) {
         body();
@@ -118,8 +124,9 @@ struct CountingBounds {
 // Flattened, so that the body is inlined into the loops: a loop whose passes are a few value
 // operations would otherwise spend more on a call per pass than on the pass's arithmetic.
 template <class Body>
-[[gnu::flatten]] void countingLoop(const Value& start, const Value& end, const Value& step,
-                                   Body&& body) {
+[[gnu::always_inline, gnu::flatten]] inline void countingLoop(const Value& start,
+                                                              const Value& end,
+                                                              const Value& step, Body&& body) {
     const detail::CountingBounds bounds(end, step);
     Value counter = detail::countingOperand(start);
     // A range that would count for years runs its first pass only, then is refused.
@@ -154,8 +161,9 @@ template <class Body>
 // caller needs no attribute of its own; a body that captures by value what it only reads (a
 // factor, a bound) lets the compiler keep that in a register across the accumulator's stores.
 template <class Body>
-void countingLoop(const Value& start, const Value& end, const Value& step, double& accumulator,
-                  Body&& body) {
+[[gnu::always_inline]] inline void countingLoop(const Value& start, const Value& end,
+                                                const Value& step, double& accumulator,
+                                                Body&& body) {
     const detail::CountingBounds bounds(end, step);
     const Value counter = detail::countingOperand(start);
     const double first = variantToDouble(counter);
@@ -170,8 +178,9 @@ void countingLoop(const Value& start, const Value& end, const Value& step, doubl
 // The second form: body() for each value of the counter, which it reads and may store anew
 // through the variable counter.
 template <class Body>
-[[gnu::flatten]] void countingLoop(Value& counter, const Value& start, const Value& end,
-                                   const Value& step, Body&& body) {
+[[gnu::always_inline, gnu::flatten]] inline void countingLoop(Value& counter, const Value& start,
+                                                              const Value& end,
+                                                              const Value& step, Body&& body) {
     const detail::CountingBounds bounds(end, step);
     auto within = [&](double value) { return bounds.within(value); };
     auto stepAnyType = [&] { detail::stepCounter(counter, bounds.by); };

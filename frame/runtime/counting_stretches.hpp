@@ -50,7 +50,8 @@ inline double stretchEnd(double current, double last, double step) {
 // Only for a range where every addition moves the counter (countingIsSafe): each stretch then
 // ends within about twice its passes, and the checkpoint comes after it.
 template <class Body>
-void countUpSafely(double current, double last, double step, Body& body) {
+[[gnu::always_inline]] inline void countUpSafely(double current, double last, double step,
+                                                 Body& body) {
     for (;;) {
         current = runStretch<false>(current, stretchEnd(current, last, step), step, body);
         if (!(current <= last)) return;
@@ -63,8 +64,8 @@ void countUpSafely(double current, double last, double step, Body& body) {
 // every check, because the accumulator ended it non-finite or something in it threw. Where
 // the checked run meets no error it gives the same accumulator, bit for bit.
 template <class Body>
-bool deferredStretch(double& current, double end, double step, const double& accumulator,
-                     Body& body) {
+[[gnu::always_inline]] inline bool deferredStretch(double& current, double end, double step,
+                                                   const double& accumulator, Body& body) {
     try {
         const double next = runStretch<true>(current, end, step, body);
         checksDeferred = false;
@@ -85,7 +86,8 @@ bool deferredStretch(double& current, double end, double step, const double& acc
 // before it, say) leaves the rest of the loop checked at every pass, as it would only run
 // twice again.
 template <class Body>
-void accumulateUpSafely(double current, double last, double step, double& accumulator, Body& body) {
+[[gnu::always_inline]] inline void accumulateUpSafely(double current, double last, double step,
+                                                      double& accumulator, Body& body) {
     bool deferring = true;
     for (;;) {
         const double end = stretchEnd(current, last, step);
