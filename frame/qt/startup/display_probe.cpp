@@ -21,12 +21,9 @@ struct Greeting {
 };
 
 // Connects and hangs up; a display that never answers keeps this thread waiting, and it ends
-// with the process. It offers no credentials: a server answers a refusal as surely as a
-// welcome, and looking them up would read the X authority file through libXau, whose one
-// buffer of its name Qt's own connection, made on the main thread meanwhile, uses too.
+// with the process.
 void greet(const std::shared_ptr<Greeting>& greeting, const std::string& display) {
-    xcb_auth_info_t none{};
-    xcb_disconnect(xcb_connect_to_display_with_auth_info(display.c_str(), &none, nullptr));
+    xcb_disconnect(xcb_connect(display.c_str(), nullptr));
     {
         const std::lock_guard lock(greeting->mutex);
         greeting->done = true;
@@ -45,9 +42,23 @@ void awaitGreeting(const std::shared_ptr<Greeting>& greeting, const std::string&
     std::_Exit(1);
 }
 
+// Both connections, the probe's and Qt's, look up their credentials in the X authority file at
+// once. Where XAUTHORITY does not name it, libXau makes its name in one buffer of its own, which
+// two lookups at once free and fill under each other; named by the variable, it keeps none.
+// The name given is the one libXau would make, the home folder's .Xauthority, so that both
+// read what they would have read. Set before the process has a thread of its own.
+void nameAuthorityFile() {
+    const char* home = std::getenv("HOME");
+    if (std::getenv("XAUTHORITY") != nullptr || home == nullptr) return;
+    const std::string_view folder(home);
+    const std::string file = std::string(folder) + (folder == "/" ? "" : "/") + ".Xauthority";
+    setenv("XAUTHORITY", file.c_str(), 0);
+}
+
 }  // namespace
 
 void watchDisplay(std::string_view programName, const std::string& display) {
+    nameAuthorityFile();
     const auto greeting = std::make_shared<Greeting>();
     try {
         std::thread(greet, greeting, display).detach();
