@@ -30,7 +30,7 @@ public:
     void notePrinting(std::size_t control);
     // The noted controls, and forgets them.
     std::vector<Noted> take();
-    // Replaces the region's content with these texts read as one, when there are any.
+    // Replaces the region's notice with these texts read as one, when there are any.
     void announce(const std::vector<std::string>& texts);
 
 private:

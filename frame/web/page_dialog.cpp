@@ -54,11 +54,12 @@ EM_JS(void, frame_drop_window_input, (bool drop), {
 // inside the dialog already and says only the button, and Chromium's says nothing of the
 // dialog at all. Opened this way, the focus moves from the window into the dialog, and the
 // screen reader says the dialog's name and description, then its button. The live region is
-// emptied first, so that nothing it said before can be read again as new.
+// emptied first, but for the blank line the next notice fills, so that nothing it said before
+// can be read again as new.
 EM_JS(void, frame_open_dialog, (const char* id), {
     const dialog = document.getElementById(UTF8ToString(id));
     const region = document.getElementById("frame-announcements");
-    if (region) region.replaceChildren();
+    if (region) region.replaceChildren(Module.frameBlankLine());
     dialog.show();
     dialog.querySelector("button").focus();
 });

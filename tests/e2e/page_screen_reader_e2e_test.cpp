@@ -71,6 +71,11 @@ public:
         : page_(browser, program) {
         const testing::AssertionResult shown = reader.says(spokenWindow(title));
         if (!shown) throw std::runtime_error(shown.message());
+        // Orca goes on to read the page it found: a first result shown meanwhile would be
+        // heard in that reading and pass for the press's own notice, which could then be
+        // dropped unseen. Pressing once Orca has taken a key keeps the two apart.
+        const testing::AssertionResult read = quietUntilNow(reader);
+        if (!read) throw std::runtime_error(read.message());
     }
 
     void enter(const std::vector<std::pair<std::string, std::string>>& typed) {

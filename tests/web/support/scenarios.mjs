@@ -194,7 +194,8 @@ function asSentences(texts) {
     : `${joined}${/[.:;]$/.test(joined) ? "" : "."} ${text}`), "");
 }
 
-// The region holds one paragraph, the texts read as sentences, as the page set it; the tree,
+// The region holds one paragraph that says something, the texts read as sentences, as the page
+// set it (and the empty one the next notice will fill); the tree,
 // which screen readers read, has it as a polite live region whose paragraph says the same.
 async function expectAnnounced(page, shown) {
   const texts = [asSentences(shown)];
@@ -202,7 +203,7 @@ async function expectAnnounced(page, shown) {
     const region = await page.evaluate(() => {
       const live = document.querySelector("[aria-live]");
       return live && { politeness: live.getAttribute("aria-live"),
-        texts: [...live.querySelectorAll("p")].map((p) => p.textContent) };
+        texts: [...live.querySelectorAll("p")].map((p) => p.textContent).filter((text) => text !== "") };
     });
     if (region?.politeness !== "polite") return `the region is ${JSON.stringify(region)}`;
     if (JSON.stringify(region.texts) !== JSON.stringify(texts)) return `it holds ${JSON.stringify(region.texts)}`;

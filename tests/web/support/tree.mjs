@@ -96,10 +96,10 @@ export async function treeLiveRegion(page) {
     return page.evaluate(() => {
       const live = document.querySelector("[aria-live]");
       return { live: live?.getAttribute("aria-live"), ignored: !live || live.closest("[aria-hidden=true]") !== null,
-        said: [...(live?.querySelectorAll("p") ?? [])].map((p) => p.textContent.replace(/\s+/g, " ").trim()) };
+        said: [...(live?.querySelectorAll("p") ?? [])].map((p) => p.textContent.replace(/\s+/g, " ").trim()).filter((text) => text !== "") };
     });
   }
   const node = await axNode(page, "[aria-live]");
-  const said = ((await accessible(page, await page.$("[aria-live]")))?.children ?? []).map((p) => spoken(textOf(p)));
+  const said = ((await accessible(page, await page.$("[aria-live]")))?.children ?? []).map((p) => spoken(textOf(p))).filter((text) => text !== "");
   return { live: axProperty(node, "live"), ignored: node.ignored, said };
 }
