@@ -37,34 +37,22 @@ struct PerClientFlagsRequest {
 };
 static_assert(sizeof(PerClientFlagsRequest) == 28);
 
-struct PerClientFlagsReply {
-    std::uint8_t type;
-    std::uint8_t device;
-    std::uint16_t sequence;
-    std::uint32_t length;
-    std::uint32_t supported;
-    std::uint32_t value;
-};
-
-// Whether the server now sends a held key as presses alone; false off X or without XKB.
-bool askForDetectableAutoRepeat() {
+// Asks the server to send a held key as presses alone, without waiting for its answer: the
+// window's start goes on, and off X or without XKB nothing is asked. Either way the filter
+// below tells a held key from a new press itself, so nothing rests on the answer.
+void askForDetectableAutoRepeat() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (!connection) return false;
+    if (!connection) return;
     const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection, &xkbExtension);
-    if (!xkb || !xkb->present) return false;
+    if (!xkb || !xkb->present) return;
     PerClientFlagsRequest request;
     iovec parts[4] = {};
     parts[2] = {&request, sizeof request};
     xcb_protocol_request_t info = {1, &xkbExtension, perClientFlagsOpcode, 0};
-    const unsigned sequence = xcb_send_request(connection, XCB_REQUEST_CHECKED, parts + 2, &info);
-    xcb_generic_error_t* error = nullptr;
-    auto* reply =
-        static_cast<PerClientFlagsReply*>(xcb_wait_for_reply(connection, sequence, &error));
-    const bool on = reply && (reply->value & detectableAutoRepeat);
-    std::free(reply);
-    std::free(error);
-    return on;
+    const unsigned sequence = xcb_send_request(connection, 0, parts + 2, &info);
+    xcb_discard_reply(connection, sequence);
+    xcb_flush(connection);
 }
 
 bool pressesButtons(const QKeyEvent& event) {
