@@ -99,6 +99,14 @@ public:
 
     void answer(unsigned long key) { ASSERT_TRUE(page_.press(keyName(key))); }
 
+    // A press typed and made, and heard as its notice, which joins those heard so far.
+    void pressHeard(const char* button, const Press& made, std::vector<std::string>& heard) {
+        ASSERT_NO_FATAL_FAILURE(enter(made.typed));
+        ASSERT_NO_FATAL_FAILURE(press(button, made.key));
+        heard.push_back(made.notice);
+        ASSERT_TRUE(reader.says(heard.back()));
+    }
+
     ScreenReader reader;  // started first, so that it hears the page open
 
 private:
@@ -113,12 +121,8 @@ TEST_P(PageScenario, EveryResultIsSaidOnceWhenItAppears) {
     SpokenPage page(browser, scenario.name, scenario.title);
     const std::size_t start = page.reader.mark();
     std::vector<std::string> expected;
-    for (const Press& press : scenario.presses) {
-        ASSERT_NO_FATAL_FAILURE(page.enter(press.typed));
-        ASSERT_NO_FATAL_FAILURE(page.press(scenario.button, press.key));
-        expected.push_back(press.notice);
-        ASSERT_TRUE(page.reader.says(expected.back()));
-    }
+    for (const Press& press : scenario.presses)
+        ASSERT_NO_FATAL_FAILURE(page.pressHeard(scenario.button, press, expected));
     ASSERT_TRUE(quietUntilNow(page.reader));
     EXPECT_EQ(noticesAmong(page.reader.saidSince(start), expected), expected);
 }
@@ -138,12 +142,8 @@ TEST_P(PageDialog, IsSaidWithItsTitleLineAndButtonOnceAndNothingAgainOnceItClose
     SpokenPage page(browser, scene.name, scene.title);
     const std::size_t start = page.reader.mark();
     std::vector<std::string> expected;
-    for (const Press& press : scene.before) {
-        ASSERT_NO_FATAL_FAILURE(page.enter(press.typed));
-        ASSERT_NO_FATAL_FAILURE(page.press(scene.button, press.key));
-        expected.push_back(press.notice);
-        ASSERT_TRUE(page.reader.says(expected.back()));
-    }
+    for (const Press& press : scene.before)
+        ASSERT_NO_FATAL_FAILURE(page.pressHeard(scene.button, press, expected));
     ASSERT_NO_FATAL_FAILURE(page.enter(scene.typed));
     ASSERT_NO_FATAL_FAILURE(page.press(scene.button, 0));
     // A dialog in a page is said as a dialog, named by its title and described by its line.
@@ -154,10 +154,7 @@ TEST_P(PageDialog, IsSaidWithItsTitleLineAndButtonOnceAndNothingAgainOnceItClose
     EXPECT_EQ(std::count(said.begin(), said.end(), std::string(scene.dialogLine)), 0)
         << "the line is said once, with the dialog";
     ASSERT_NO_FATAL_FAILURE(page.answer(scene.answer));
-    ASSERT_NO_FATAL_FAILURE(page.enter(scene.after.typed));
-    ASSERT_NO_FATAL_FAILURE(page.press(scene.button, scene.after.key));
-    expected.push_back(scene.after.notice);
-    ASSERT_TRUE(page.reader.says(expected.back()));
+    ASSERT_NO_FATAL_FAILURE(page.pressHeard(scene.button, scene.after, expected));
     ASSERT_TRUE(quietUntilNow(page.reader));
     EXPECT_EQ(noticesAmong(page.reader.saidSince(start), expected), expected);
 }
